@@ -10,7 +10,8 @@
 #include "video.h"
 
 static void fillPattern(Surface& s) {
-    for (int i = 0; i < kSurfaceWidth * kSurfaceHeight; ++i) s.pixels[i] = uint16_t((i * 2654435761u) >> 20) & 0xFFFE;
+    for (int i = 0; i < kSurfaceWidth * kSurfaceHeight; ++i)
+        s.pixels[i] = uint16_t((i * 2654435761u) >> 20) & 0xFFFE;
     s.colorKey = true;
 }
 
@@ -28,7 +29,8 @@ static void BM_KeyedSplashCopies(benchmark::State& state) {
     for (auto _ : state) {
         // A busy frame: a hundred 100x100 blood splashes.
         for (int i = 0; i < 100; ++i)
-            blitClipped(backBuffer, (i * 37) % 600 - 20, (i * 53) % 440 - 20, 100, 100, effectsSurface, 100 * (i % 6), 0, 1);
+            blitClipped(backBuffer, (i * 37) % 600 - 20, (i * 53) % 440 - 20, 100, 100, effectsSurface,
+                        100 * (i % 6), 0, 1);
         benchmark::ClobberMemory();
     }
 }

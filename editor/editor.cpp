@@ -32,8 +32,7 @@ void copyWhole(const Surface& source) {
 // TEST shows the assembled figure over the ground, the other rows the sheet.
 void drawView(const EditorState& editor) {
     if (editor.menuSelection == kTestRow) {
-        for (int i = kPartCount - 1; i >= 1; --i)
-            previewPart(editor.body, editor.body.parts[i]);
+        for (int i = kPartCount - 1; i >= 1; --i) previewPart(editor.body, editor.body.parts[i]);
     } else {
         copyWhole(sheetSurface);
     }

@@ -11,8 +11,8 @@
 constexpr int32_t kRowSave = 0;
 constexpr int32_t kRowLoad = 1;
 constexpr int32_t kRowReset = 2;
-constexpr int32_t kFirstPartRow = 3;   // head
-constexpr int32_t kRelinkRow = 13;     // leftFoot; a frame here arms the relink
+constexpr int32_t kFirstPartRow = 3; // head
+constexpr int32_t kRelinkRow = 13;   // leftFoot; a frame here arms the relink
 constexpr int32_t kTestRow = 14;
 constexpr int32_t kMenuRows = 15;
 

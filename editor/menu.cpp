@@ -10,7 +10,7 @@
 namespace {
 
 struct MenuRow {
-    const char* label;   // Shift-JIS
+    const char* label; // Shift-JIS
     int red, green, blue;
 };
 
@@ -18,17 +18,17 @@ const MenuRow kMenu[kMenuRows] = {
     {"SAVE", 150, 150, 150},
     {"LOAD", 150, 150, 150},
     {"RESET", 150, 150, 150},
-    {"\x93\xaa", 255, 255, 255},                                  // 頭
-    {"\x93\xb7\x91\xcc", 255, 255, 255},                          // 胴体
-    {"\x8c\xd2", 255, 255, 255},                                  // 股
-    {"\x89\x45\x82\xcc\x98\x72\x81\x69\x8f\xe3\x81\x6a", 255, 255, 255},  // 右の腕（上）
-    {"\x81\x56\x82\xcc\x8e\xe8", 255, 255, 255},                  // 〃の手
-    {"\x8d\xb6\x82\xcc\x98\x72", 255, 255, 255},                  // 左の腕
-    {"\x81\x56\x82\xcc\x8e\xe8", 255, 255, 255},                  // 〃の手
-    {"\x89\x45\x82\xcc\x8b\x72", 255, 255, 255},                  // 右の脚
-    {"\x81\x56\x82\xcc\x91\xab", 255, 255, 255},                  // 〃の足
-    {"\x8d\xb6\x82\xcc\x8b\x72", 255, 255, 255},                  // 左の脚
-    {"\x81\x56\x82\xcc\x91\xab", 255, 255, 255},                  // 〃の足
+    {"\x93\xaa", 255, 255, 255},                                         // 頭
+    {"\x93\xb7\x91\xcc", 255, 255, 255},                                 // 胴体
+    {"\x8c\xd2", 255, 255, 255},                                         // 股
+    {"\x89\x45\x82\xcc\x98\x72\x81\x69\x8f\xe3\x81\x6a", 255, 255, 255}, // 右の腕（上）
+    {"\x81\x56\x82\xcc\x8e\xe8", 255, 255, 255},                         // 〃の手
+    {"\x8d\xb6\x82\xcc\x98\x72", 255, 255, 255},                         // 左の腕
+    {"\x81\x56\x82\xcc\x8e\xe8", 255, 255, 255},                         // 〃の手
+    {"\x89\x45\x82\xcc\x8b\x72", 255, 255, 255},                         // 右の脚
+    {"\x81\x56\x82\xcc\x91\xab", 255, 255, 255},                         // 〃の足
+    {"\x8d\xb6\x82\xcc\x8b\x72", 255, 255, 255},                         // 左の脚
+    {"\x81\x56\x82\xcc\x91\xab", 255, 255, 255},                         // 〃の足
     {"TEST", 255, 255, 150},
 };
 
@@ -43,9 +43,7 @@ int32_t rowY(int32_t row) { return 20 * row + 20; }
 // Room for two floats printed whole, the largest has 39 digits.
 char textBuffer[128];
 
-void drawWhite(int32_t x, int32_t y, const char* text) {
-    drawText(backBuffer, x, y, text, 255, 255, 255);
-}
+void drawWhite(int32_t x, int32_t y, const char* text) { drawText(backBuffer, x, y, text, 255, 255, 255); }
 
 } // namespace
 
@@ -88,8 +86,8 @@ void drawMenuTexts(const EditorState& editor) {
     std::snprintf(textBuffer, sizeof textBuffer, "y=%d", mouse.mouseY);
     drawWhite(kReadoutX, 420, textBuffer);
     const BodyPart& soulPart = editor.body.parts[soul];
-    std::snprintf(textBuffer, sizeof textBuffer, "soul x y=%.0f %.0f",
-                  static_cast<double>(soulPart.x), static_cast<double>(soulPart.y));
+    std::snprintf(textBuffer, sizeof textBuffer, "soul x y=%.0f %.0f", static_cast<double>(soulPart.x),
+                  static_cast<double>(soulPart.y));
     drawWhite(kReadoutX, 440, textBuffer);
 
     drawText(backBuffer, 500, 460, kHint, 255, 255, 150);

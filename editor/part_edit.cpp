@@ -72,6 +72,6 @@ void previewPart(const Body& body, const BodyPart& part) {
 
 void drawEditorCursor() {
     const int32_t sourceX = mouse.leftButton == 0 ? kOpenHandX : kGripHandX;
-    blitClipped(backBuffer, mouse.mouseX, mouse.mouseY, kCursorSize, kCursorSize,
-                effectsSurface, sourceX, kHandY, 1);
+    blitClipped(backBuffer, mouse.mouseX, mouse.mouseY, kCursorSize, kCursorSize, effectsSurface, sourceX,
+                kHandY, 1);
 }

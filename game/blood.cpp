@@ -24,8 +24,8 @@ float& animFrame(BloodSplash& splash) { return splash.life; }
 // Copies picture `cell` (1 to 6) of the blood strip with its top-left
 // corner at the splash's position.
 void drawCell(Surface& destination, const BloodSplash& splash, int cell) {
-    blitClipped(destination, truncToInt(splash.x), truncToInt(splash.y), kCellSize, kCellSize,
-                effectsSurface, kCellSize * cell - kCellSize, 0, 1);
+    blitClipped(destination, truncToInt(splash.x), truncToInt(splash.y), kCellSize, kCellSize, effectsSurface,
+                kCellSize * cell - kCellSize, 0, 1);
 }
 
 BloodSplash* firstFreeSlot(GameState& game) {

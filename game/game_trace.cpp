@@ -15,7 +15,7 @@ void traceBlood(const GameState& game, TraceLine& line) {
     traceBeginArray(line);
     for (int slot = 0; slot < kBloodSlots; ++slot) {
         const BloodSplash& s = game.bloodSlots[slot];
-        if (!(s.life > 0.0f)) continue;   // a free slot
+        if (!(s.life > 0.0f)) continue; // a free slot
         traceBeginObject(line);
         traceField(line, "slot", static_cast<int64_t>(slot));
         traceField(line, "animFrame", s.life);

@@ -12,8 +12,8 @@ constexpr int kClosedHandX = 25;
 constexpr int kHoldingX = 50;
 
 void drawSprite(int sourceX) {
-    blitClipped(backBuffer, mouse.mouseX, mouse.mouseY, kSpriteSize, kSpriteSize, effectsSurface,
-                sourceX, kSpriteRow, 1);
+    blitClipped(backBuffer, mouse.mouseX, mouse.mouseY, kSpriteSize, kSpriteSize, effectsSurface, sourceX,
+                kSpriteRow, 1);
 }
 
 } // namespace

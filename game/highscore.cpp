@@ -15,7 +15,8 @@ void putFloat(unsigned char* out, float value) {
 }
 
 float getFloat(const unsigned char* in) {
-    const uint32_t word = uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
+    const uint32_t word =
+        uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
     float value;
     std::memcpy(&value, &word, 4);
     return value;

@@ -50,7 +50,8 @@ void drawStageTexts(GameState& game, uint32_t frameStart) {
     }
     drawText(backBuffer, 523, 33, formatText(kTextStage, game.stage), 255, 12, 13);
     if (mouse.rightButton == 1) {
-        drawText(backBuffer, 26, 420, formatText(kTextFps, frameRate(frameStart, readTimer())), 100, 255, 100);
+        drawText(backBuffer, 26, 420, formatText(kTextFps, frameRate(frameStart, readTimer())), 100, 255,
+                 100);
         drawText(backBuffer, 400, 20, formatText(kTextSoul, game.body.parts[soul].x), 100, 255, 100);
     }
 }

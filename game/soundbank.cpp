@@ -12,11 +12,10 @@ constexpr int kHitCopies = 12;
 // The file of each voice: twelve copies of the hit, then the screams 2 to 8,
 // then scream 1.
 const char* const kSoundFiles[kSoundCount] = {
-    "wave2\\Kill.wav", "wave2\\Kill.wav", "wave2\\Kill.wav", "wave2\\Kill.wav",
-    "wave2\\Kill.wav", "wave2\\Kill.wav", "wave2\\Kill.wav", "wave2\\Kill.wav",
-    "wave2\\Kill.wav", "wave2\\Kill.wav", "wave2\\Kill.wav", "wave2\\Kill.wav",
-    "wave2\\himei2.wav", "wave2\\himei3.wav", "wave2\\himei4.wav", "wave2\\himei5.wav",
-    "wave2\\himei6.wav", "wave2\\himei7.wav", "wave2\\himei8.wav", "wave2\\himei1.wav",
+    "wave2\\Kill.wav",   "wave2\\Kill.wav",   "wave2\\Kill.wav",   "wave2\\Kill.wav",   "wave2\\Kill.wav",
+    "wave2\\Kill.wav",   "wave2\\Kill.wav",   "wave2\\Kill.wav",   "wave2\\Kill.wav",   "wave2\\Kill.wav",
+    "wave2\\Kill.wav",   "wave2\\Kill.wav",   "wave2\\himei2.wav", "wave2\\himei3.wav", "wave2\\himei4.wav",
+    "wave2\\himei5.wav", "wave2\\himei6.wav", "wave2\\himei7.wav", "wave2\\himei8.wav", "wave2\\himei1.wav",
 };
 static_assert(kHitCopies + 8 == kSoundCount, "twelve hits and eight screams");
 

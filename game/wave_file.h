@@ -45,8 +45,8 @@ private:
 
 // Where one chunk's data lies in a file image.
 struct ChunkSpan {
-    uint32_t offset;   // first data byte
-    uint32_t length;   // as the chunk header says
+    uint32_t offset; // first data byte
+    uint32_t length; // as the chunk header says
 };
 
 // Looks for sub-chunk `id` of the file's RIFF "WAVE" chunk; false when the

@@ -3,26 +3,24 @@
 #include <cstring>
 
 const int kSkeleton[kPartCount] = {
-    -1,        // soul
-    soul,      // head
-    head,      // torso
-    torso,     // hips
-    torso,     // rightArm
-    rightArm,  // rightHand
-    torso,     // leftArm
-    leftArm,   // leftHand
-    hips,      // rightLeg
-    rightLeg,  // rightFoot
-    hips,      // leftLeg
-    leftLeg,   // leftFoot
+    -1,       // soul
+    soul,     // head
+    head,     // torso
+    torso,    // hips
+    torso,    // rightArm
+    rightArm, // rightHand
+    torso,    // leftArm
+    leftArm,  // leftHand
+    hips,     // rightLeg
+    rightLeg, // rightFoot
+    hips,     // leftLeg
+    leftLeg,  // leftFoot
 };
 
 constexpr int kMaxAncestors = 201;
 constexpr float kFreshLife = 4.0f;
 
-void clearRecord(BodyPart& record) {
-    std::memset(&record, 0, sizeof record);
-}
+void clearRecord(BodyPart& record) { std::memset(&record, 0, sizeof record); }
 
 void movePart(BodyPart& record, float dx, float dy) {
     record.x += dx;
@@ -59,8 +57,7 @@ void linkBody(Body& body) {
     // The right foot's lower edge rests on the bottom line of the screen.
     p[soul].y = 480.0f - (p[rightFoot].srcY + p[rightFoot].height);
     p[soul].hold = kSoulHold;
-    for (int i = 1; i < kPartCount; ++i)
-        p[i].parent = linkTo(kSkeleton[i]);
+    for (int i = 1; i < kPartCount; ++i) p[i].parent = linkTo(kSkeleton[i]);
     for (int i = 1; i < kPartCount; ++i) {
         const BodyPart& parent = p[kSkeleton[i]];
         p[i].x = p[i].srcX - parent.srcX;
@@ -70,8 +67,7 @@ void linkBody(Body& body) {
 
 void linkBodyForEdit(Body& body) {
     linkBody(body);
-    for (int i = 1; i < kPartCount; ++i)
-        body.parts[i].life = kFreshLife;
+    for (int i = 1; i < kPartCount; ++i) body.parts[i].life = kFreshLife;
 }
 
 void resetPart(BodyPart& part) {
@@ -84,6 +80,5 @@ void resetPart(BodyPart& part) {
 void resetBody(Body& body) {
     resetPart(body.parts[soul]);
     body.parts[soul].hold = kSoulHold;
-    for (int i = 1; i < kPartCount; ++i)
-        resetPart(body.parts[i]);
+    for (int i = 1; i < kPartCount; ++i) resetPart(body.parts[i]);
 }

@@ -22,8 +22,18 @@ struct BodyPart {
 static_assert(sizeof(BodyPart) == 44, "BodyPart is one 44-byte record of the enemy file");
 
 enum PartIndex : int {
-    soul = 0, head, torso, hips, rightArm, rightHand, leftArm, leftHand,
-    rightLeg, rightFoot, leftLeg, leftFoot
+    soul = 0,
+    head,
+    torso,
+    hips,
+    rightArm,
+    rightHand,
+    leftArm,
+    leftHand,
+    rightLeg,
+    rightFoot,
+    leftLeg,
+    leftFoot
 };
 
 constexpr int32_t kSoulHold = 1000;

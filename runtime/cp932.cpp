@@ -15,8 +15,8 @@ std::string cp932ToUtf8(const std::string& text) {
 }
 
 #else
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 
 std::string cp932ToUtf8(const std::string& text) {
     static iconv_t cd = iconv_open("UTF-8", "CP932");

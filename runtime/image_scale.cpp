@@ -8,7 +8,7 @@ namespace {
 // One output sample along an axis: the source span it covers and the
 // weight of each source index in it.
 struct Span {
-    int first = 0, last = 0;         // inclusive source indices
+    int first = 0, last = 0; // inclusive source indices
     float firstWeight = 1.0f, lastWeight = 1.0f;
     float total = 1.0f;
 };
@@ -50,8 +50,7 @@ uint32_t averagePixel(const platform::Image& src, const Span& sx, const Span& sy
     }
     const float area = sx.total * sy.total;
     uint32_t out = 0;
-    for (float channel : sum)
-        out = (out << 8) | uint32_t(std::min(255.0f, std::round(channel / area)));
+    for (float channel : sum) out = (out << 8) | uint32_t(std::min(255.0f, std::round(channel / area)));
     return out;
 }
 

@@ -41,13 +41,19 @@ void markMoved() {
 void applyEvent(const DeviceEvent& e) {
     const int32_t pressed = (e.data & kButtonDown) ? 1 : 0;
     switch (e.offset) {
-    case kMouseX: mouse.moveX = wrappingAdd(mouse.moveX, e.data); markMoved(); break;
-    case kMouseY: mouse.moveY = wrappingAdd(mouse.moveY, e.data); markMoved(); break;
+    case kMouseX:
+        mouse.moveX = wrappingAdd(mouse.moveX, e.data);
+        markMoved();
+        break;
+    case kMouseY:
+        mouse.moveY = wrappingAdd(mouse.moveY, e.data);
+        markMoved();
+        break;
     case kMouseWheel: mouse.wheel = wrappingAdd(mouse.wheel, e.data); break;
     case kButtonLeft: mouse.leftButton = pressed; break;
     case kButtonRight: mouse.rightButton = pressed; break;
     case kButtonMiddle: mouse.middleButton = pressed; break;
-    default: break;  // the fourth button and anything unknown
+    default: break; // the fourth button and anything unknown
     }
 }
 
@@ -63,8 +69,7 @@ void queueMouseEvent(uint32_t offset, int32_t data) {
 
 void pollMouse() {
     DeviceEvent event;
-    for (int i = 0; i < kEventsPerPoll && takeEvent(event); ++i)
-        applyEvent(event);
+    for (int i = 0; i < kEventsPerPoll && takeEvent(event); ++i) applyEvent(event);
 }
 
 void resetMouseDevice() {

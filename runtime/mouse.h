@@ -11,7 +11,7 @@ struct MouseState {
     int32_t moveX = 0;
     int32_t moveY = 0;
     int32_t wheel = 0;
-    int32_t leftButton = 0;   // 0 up, 1 pressed; game also 2: pressed and moved
+    int32_t leftButton = 0; // 0 up, 1 pressed; game also 2: pressed and moved
     int32_t rightButton = 0;
     int32_t middleButton = 0;
 };
@@ -24,8 +24,8 @@ constexpr uint32_t kButtonLeft = 12, kButtonRight = 13, kButtonMiddle = 14, kBut
 constexpr int32_t kButtonDown = 0x80;
 
 enum class MouseVariant {
-    Game,    // a movement after a press turns leftButton 1 into 2
-    Editor,  // leftButton is only ever 0 or 1
+    Game,   // a movement after a press turns leftButton 1 into 2
+    Editor, // leftButton is only ever 0 or 1
 };
 
 // Chooses the poll's variant. Events already queued stay for the first poll.

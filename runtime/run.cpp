@@ -36,12 +36,18 @@ bool parseShot(const std::string& arg, Shot& shot) {
 bool takeValue(const std::string& name, const char* value, RunOptions& o, std::string& error) {
     long long n;
     bool ok = true;
-    if (name == "--scale") ok = parseNumber(value, 1, 16, n) && (o.scale = int(n), true);
-    else if (name == "--frames") ok = parseNumber(value, 1, 1LL << 30, n) && (o.frames = int(n), true);
-    else if (name == "--seed") ok = parseNumber(value, 0, 0xFFFFFFFFLL, n) && (o.seed = uint32_t(n), o.seedGiven = true);
-    else if (name == "--script") o.script = value;
-    else if (name == "--trace") o.trace = value;
-    else if (name == "--data") o.dataDir = value;
+    if (name == "--scale")
+        ok = parseNumber(value, 1, 16, n) && (o.scale = int(n), true);
+    else if (name == "--frames")
+        ok = parseNumber(value, 1, 1LL << 30, n) && (o.frames = int(n), true);
+    else if (name == "--seed")
+        ok = parseNumber(value, 0, 0xFFFFFFFFLL, n) && (o.seed = uint32_t(n), o.seedGiven = true);
+    else if (name == "--script")
+        o.script = value;
+    else if (name == "--trace")
+        o.trace = value;
+    else if (name == "--data")
+        o.dataDir = value;
     else if (name == "--shot") {
         Shot shot;
         ok = parseShot(value, shot);
@@ -81,8 +87,9 @@ void loadScript(const std::string& path) {
         std::string error;
         if (!parseScript(text.str(), events, error)) failStart(error);
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const platform::ScriptedEvent& a, const platform::ScriptedEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const platform::ScriptedEvent& a, const platform::ScriptedEvent& b) { return a.frame < b.frame; });
     platform::useHeadless(std::move(events));
 }
 
@@ -97,7 +104,8 @@ void anchorOutputs(RunOptions& o) {
 
 void enterDataFolder(const RunOptions& o, const char* argv0) {
     fs::path dir = o.dataDir;
-    if (dir.empty()) dir = holdsDataSet(fs::current_path()) ? fs::current_path() : programFolder(argv0) / "data";
+    if (dir.empty())
+        dir = holdsDataSet(fs::current_path()) ? fs::current_path() : programFolder(argv0) / "data";
     std::error_code ec;
     fs::current_path(dir, ec);
     if (ec) failStart("cannot use the data folder " + dir.string() + ": " + ec.message());
@@ -108,9 +116,12 @@ void enterDataFolder(const RunOptions& o, const char* argv0) {
 bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") o.help = true;
-        else if (arg == "--headless") o.headless = true;
-        else if (arg == "--windowed") o.windowed = true;
+        if (arg == "--help" || arg == "-h")
+            o.help = true;
+        else if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--windowed")
+            o.windowed = true;
         else if (i + 1 < argc && arg.rfind("--", 0) == 0) {
             if (!takeValue(arg, argv[++i], o, error)) return false;
         } else {
@@ -131,9 +142,10 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
 
 std::string usageText(const char* program, bool withSeed) {
     const std::string seed = withSeed ? " [--seed S]" : "";
-    return std::string("usage: ") + program + " [--windowed] [--scale N] [--data DIR]" + seed + " [--help]\n" +
-           "       " + program + " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." +
-           " [--data DIR]" + seed + "\n";
+    return std::string("usage: ") + program + " [--windowed] [--scale N] [--data DIR]" + seed +
+           " [--help]\n" + "       " + program +
+           " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." + " [--data DIR]" +
+           seed + "\n";
 }
 
 void startRun(const RunOptions& options, const char* argv0) {

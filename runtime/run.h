@@ -15,7 +15,7 @@ struct RunOptions {
     bool headless = false;
     bool windowed = false;
     int scale = 1;
-    int frames = -1;            // headless: number of frames to run
+    int frames = -1; // headless: number of frames to run
     std::string script;
     std::string trace;
     std::vector<Shot> shots;

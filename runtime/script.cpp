@@ -53,8 +53,8 @@ bool buttonOffset(const std::string& name, uint32_t& offset) {
 
 bool keyCode(const std::string& name, int& code) {
     static const std::map<std::string, int> keys = {
-        {"ESCAPE", VK_ESCAPE}, {"PAUSE", VK_PAUSE}, {"SPACE", VK_SPACE}, {"B", VK_B},
-        {"UP", VK_UP}, {"DOWN", VK_DOWN}, {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT},
+        {"ESCAPE", VK_ESCAPE},   {"PAUSE", VK_PAUSE},     {"SPACE", VK_SPACE},     {"B", VK_B},
+        {"UP", VK_UP},           {"DOWN", VK_DOWN},       {"LEFT", VK_LEFT},       {"RIGHT", VK_RIGHT},
         {"NUMPAD2", VK_NUMPAD2}, {"NUMPAD4", VK_NUMPAD4}, {"NUMPAD6", VK_NUMPAD6}, {"NUMPAD8", VK_NUMPAD8}};
     auto it = keys.find(name);
     if (it != keys.end()) {

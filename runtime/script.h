@@ -7,5 +7,4 @@
 #include "platform/platform.h"
 
 // False with a message naming the line when the script is not understood.
-bool parseScript(const std::string& text, std::vector<platform::ScriptedEvent>& events,
-                 std::string& error);
+bool parseScript(const std::string& text, std::vector<platform::ScriptedEvent>& events, std::string& error);

@@ -50,9 +50,7 @@ void blitClipped(Surface& destination, int32_t x32, int32_t y32, int32_t width32
              useColorKey == 1 && source.colorKey);
 }
 
-void clearSurface(Surface& surface) {
-    std::memset(surface.pixels, 0, sizeof surface.pixels);
-}
+void clearSurface(Surface& surface) { std::memset(surface.pixels, 0, sizeof surface.pixels); }
 
 void fillRect(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t pixel) {
     int64_t left = x, top = y;
@@ -64,6 +62,5 @@ void fillRect(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t hei
     if (left >= right || top >= bottom) return;
     const uint16_t value = static_cast<uint16_t>(pixel & 0xFFFF);
     for (int64_t row = top; row < bottom; ++row)
-        for (int64_t col = left; col < right; ++col)
-            surface.pixels[row * kSurfaceWidth + col] = value;
+        for (int64_t col = left; col < right; ++col) surface.pixels[row * kSurfaceWidth + col] = value;
 }

@@ -147,9 +147,18 @@ void traceString(TraceLine& line, const std::string& utf8) {
 }
 
 void traceField(TraceLine& line, const char* key, int value) { traceField(line, key, int64_t(value)); }
-void traceField(TraceLine& line, const char* key, int64_t value) { traceKey(line, key); traceInt(line, value); }
-void traceField(TraceLine& line, const char* key, float value) { traceKey(line, key); traceFloat(line, value); }
-void traceField(TraceLine& line, const char* key, bool value) { traceKey(line, key); traceBool(line, value); }
+void traceField(TraceLine& line, const char* key, int64_t value) {
+    traceKey(line, key);
+    traceInt(line, value);
+}
+void traceField(TraceLine& line, const char* key, float value) {
+    traceKey(line, key);
+    traceFloat(line, value);
+}
+void traceField(TraceLine& line, const char* key, bool value) {
+    traceKey(line, key);
+    traceBool(line, value);
+}
 
 bool openTrace(const char* path) {
     traceFile = std::fopen(path, "w");

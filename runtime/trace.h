@@ -14,7 +14,7 @@ struct TraceLine {
     bool needComma = false;
 };
 
-void traceKey(TraceLine& line, const char* key);   // "key": (inside an object)
+void traceKey(TraceLine& line, const char* key); // "key": (inside an object)
 void traceBeginObject(TraceLine& line);
 void traceEndObject(TraceLine& line);
 void traceBeginArray(TraceLine& line);

@@ -32,8 +32,8 @@ int32_t initVideo() {
         fatalStop(text.c_str());
     }
     displayOpen = true;
-    for (Surface* s : {&primarySurface, &backBuffer, &backgroundSurface, &spareSurface,
-                       &sheetSurface, &effectsSurface})
+    for (Surface* s :
+         {&primarySurface, &backBuffer, &backgroundSurface, &spareSurface, &sheetSurface, &effectsSurface})
         clearSurface(*s);
     return 1;
 }
@@ -68,8 +68,7 @@ static void copyImage(Surface& surface, const platform::Image& image, int32_t x,
     }
 }
 
-void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y,
-                int32_t width, int32_t height) {
+void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
     platform::Image image;
     if (!platform::loadBmp(nativePath(fileName).c_str(), image)) {
         char message[512];

@@ -28,16 +28,14 @@ void flipFrame();
 // 0 keeps the image's own size; shrinking averages, enlarging repeats
 // pixels). Only the image's area, cut to the surface, is written. A file that
 // cannot be loaded ends the program: "<name> ファイルが見つかりません".
-void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y,
-                int32_t width, int32_t height);
+void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height);
 
 // Makes pixel value 0 transparent in keyed copies from the surface.
 void setColorKey(Surface& surface);
 
 // Draws a Shift-JIS (code page 932) string with its top-left corner at
 // (x, y), in the colour, on a transparent background.
-void drawText(Surface& surface, int32_t x, int32_t y, const char* text,
-              int red, int green, int blue);
+void drawText(Surface& surface, int32_t x, int32_t y, const char* text, int red, int green, int blue);
 
 // Copies a resolved part's sheet rectangle from the source to its position.
 void drawPart(Surface& destination, const BodyPart& part, const Surface& source);

@@ -62,9 +62,7 @@ int mapKeypad(int code) {
 
 void windowProc(const platform::Event& message) {
     switch (message.kind) {
-    case platform::Event::Mouse:
-        queueMouseEvent(message.offset, message.data);
-        break;
+    case platform::Event::Mouse: queueMouseEvent(message.offset, message.data); break;
     case platform::Event::KeyDown: {
         if (message.key == VK_ESCAPE || message.key == VK_PAUSE) fatalStop(nullptr);
         const int code = mapKeypad(message.key);
@@ -79,10 +77,8 @@ void windowProc(const platform::Event& message) {
         break;
     }
     case platform::Event::Close:
-    case platform::Event::Quit:
-        fatalStop(nullptr);
-    case platform::Event::None:
-        break;
+    case platform::Event::Quit: fatalStop(nullptr);
+    case platform::Event::None: break;
     }
 }
 

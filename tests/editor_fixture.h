@@ -52,4 +52,3 @@ protected:
     std::string dir;
     EditorState editor;
 };
-

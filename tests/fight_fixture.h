@@ -17,18 +17,18 @@ struct SheetRect {
 
 // Head on top, torso, hips, arms at the torso's sides, legs and feet below.
 constexpr SheetRect kFigure[kPartCount] = {
-    {0, 0, 0, 0},       // soul
-    {40, 0, 20, 20},    // head
-    {35, 20, 30, 40},   // torso
-    {35, 60, 30, 15},   // hips
-    {15, 20, 20, 30},   // rightArm
-    {15, 50, 20, 10},   // rightHand
-    {65, 20, 20, 30},   // leftArm
-    {65, 50, 20, 10},   // leftHand
-    {35, 75, 14, 35},   // rightLeg
-    {30, 110, 19, 10},  // rightFoot
-    {51, 75, 14, 35},   // leftLeg
-    {51, 110, 19, 10},  // leftFoot
+    {0, 0, 0, 0},      // soul
+    {40, 0, 20, 20},   // head
+    {35, 20, 30, 40},  // torso
+    {35, 60, 30, 15},  // hips
+    {15, 20, 20, 30},  // rightArm
+    {15, 50, 20, 10},  // rightHand
+    {65, 20, 20, 30},  // leftArm
+    {65, 50, 20, 10},  // leftHand
+    {35, 75, 14, 35},  // rightLeg
+    {30, 110, 19, 10}, // rightFoot
+    {51, 75, 14, 35},  // leftLeg
+    {51, 110, 19, 10}, // leftFoot
 };
 
 // The figure with life 4 everywhere, linked, its soul at (soulX, soulY).

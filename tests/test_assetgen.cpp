@@ -48,7 +48,7 @@ int runAssetgen(const fs::path& dir) {
 
 struct Picture {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgb;  // top row first
+    std::vector<uint8_t> rgb; // top row first
     const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
     bool drawn(int x, int y) const {
         const uint8_t* p = at(x, y);
@@ -194,9 +194,9 @@ TEST_F(AssetgenOutput, PicturesHaveTheirNamesAndSizes) {
         std::string name;
         int width, height;
     };
-    std::vector<Case> cases = {{"gnd/biru.bmp", 640, 480},   {"gnd/n_nest.bmp", 640, 480},
+    std::vector<Case> cases = {{"gnd/biru.bmp", 640, 480},     {"gnd/n_nest.bmp", 640, 480},
                                {"gnd/sakamiti.bmp", 640, 480}, {"lion.bmp", 100, 100},
-                               {"lion_h.bmp", 100, 100},     {"lion_h-.bmp", 100, 100},
+                               {"lion_h.bmp", 100, 100},       {"lion_h-.bmp", 100, 100},
                                {"bloods2.bmp", 600, 100}};
     for (int n = 0; n < 8; ++n) cases.push_back({"body/ene" + std::to_string(n) + ".bmp", 640, 480});
     for (const Case& c : cases) {
@@ -347,8 +347,10 @@ TEST_P(EnemySheet, EachRectangleIsTightAroundASolidPart) {
         SCOPED_TRACE(i);
         const Rect& r = rects_[i];
         bool top = false, bottom = false, left = false, right = false;
-        for (int x = r.x; x < r.right(); ++x) top |= sheet_.drawn(x, r.y), bottom |= sheet_.drawn(x, r.bottom() - 1);
-        for (int y = r.y; y < r.bottom(); ++y) left |= sheet_.drawn(r.x, y), right |= sheet_.drawn(r.right() - 1, y);
+        for (int x = r.x; x < r.right(); ++x)
+            top |= sheet_.drawn(x, r.y), bottom |= sheet_.drawn(x, r.bottom() - 1);
+        for (int y = r.y; y < r.bottom(); ++y)
+            left |= sheet_.drawn(r.x, y), right |= sheet_.drawn(r.right() - 1, y);
         EXPECT_TRUE(top && bottom && left && right) << "every edge of the rectangle touches the part";
         EXPECT_EQ(transparentHoles(sheet_, r), 0);
     }
@@ -394,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(AllEnemies, EnemySheet, ::testing::Range(0, 8));
 std::map<std::string, Bytes> folderContents(const fs::path& dir) {
     std::map<std::string, Bytes> files;
     for (const auto& entry : fs::recursive_directory_iterator(dir))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = readBytes(entry.path());
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), dir).string()] = readBytes(entry.path());
     return files;
 }
 
@@ -417,13 +420,16 @@ TEST(Assetgen, KeepsTheAuthorsEnemyFileAndThePlayersHighScore) {
     const fs::path dir = freshFolder("keep");
     fs::create_directories(dir / "body");
     const Bytes enemy(kEnemyFileSize, 0x5A), score(44, 0x11);
-    std::ofstream(dir / datName(3), std::ios::binary).write(reinterpret_cast<const char*>(enemy.data()), enemy.size());
-    std::ofstream(dir / "QMX_j.dat", std::ios::binary).write(reinterpret_cast<const char*>(score.data()), score.size());
+    std::ofstream(dir / datName(3), std::ios::binary)
+        .write(reinterpret_cast<const char*>(enemy.data()), enemy.size());
+    std::ofstream(dir / "QMX_j.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(score.data()), score.size());
     ASSERT_EQ(runAssetgen(dir), 0);
     ASSERT_EQ(runAssetgen(dir), 0) << "a second run over its own output also succeeds";
     EXPECT_TRUE(readBytes(dir / datName(3)) == enemy);
     EXPECT_TRUE(readBytes(dir / "QMX_j.dat") == score);
-    EXPECT_EQ(readBytes(dir / datName(2)).size(), size_t(kEnemyFileSize)) << "missing enemy files are written";
+    EXPECT_EQ(readBytes(dir / datName(2)).size(), size_t(kEnemyFileSize))
+        << "missing enemy files are written";
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         EXPECT_NE(entry.path().extension(), ".part") << "no temporary file is left behind";
     fs::remove_all(dir);
@@ -434,4 +440,4 @@ TEST(Assetgen, WithoutAFolderItExplainsItsUse) {
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
-}  // namespace
+} // namespace

@@ -51,14 +51,14 @@ TEST_F(BloodTest, SplashStainsFallsThroughItsPicturesAndLands) {
         EXPECT_EQ(drawnCell(splash), expected);
         EXPECT_LT(splash.y, 380.0f);
     }
-    update();   // the 25th lands and shows the last picture
+    update(); // the 25th lands and shows the last picture
     EXPECT_EQ(splash.life, 6.0f);
     EXPECT_NEAR(splash.x, 272.5f, 0.001f);
     EXPECT_EQ(splash.y, 380.0f);
     EXPECT_EQ(backBuffer.at(272, 380), cellMark(6));
     EXPECT_EQ(countNonZero(backgroundSurface), 1);
 
-    update();   // the 26th stains the ground and frees the slot
+    update(); // the 26th stains the ground and frees the slot
     EXPECT_EQ(countNonZero(backBuffer), 0);
     EXPECT_EQ(backgroundSurface.at(272, 380), cellMark(6));
     EXPECT_EQ(countNonZero(backgroundSurface), 2);
@@ -89,7 +89,7 @@ TEST_F(BloodTest, HighHitRunsOutOfPicturesInTheAirAndStaysUntilTheStageEnds) {
     const BloodSplash& splash = game.bloodSlots[0];
     for (int n = 1; n <= 38; ++n) update();
     EXPECT_LT(splash.life, 6.0f);
-    update();   // the 39th shows the last picture once, still in the air
+    update(); // the 39th shows the last picture once, still in the air
     EXPECT_NEAR(splash.life, 6.07f, 0.001f);
     EXPECT_LE(splash.y, 380.0f);
     EXPECT_EQ(drawnCell(splash), 6);
@@ -102,7 +102,7 @@ TEST_F(BloodTest, HighHitRunsOutOfPicturesInTheAirAndStaysUntilTheStageEnds) {
 
 TEST_F(BloodTest, HitsTakeTheLowestFreeSlots) {
     game.bloodSlots[0].life = 3.0f;
-    game.bloodSlots[2].life = -1.0f;   // 0 or below is free
+    game.bloodSlots[2].life = -1.0f; // 0 or below is free
     Rng expectedRng = game.rng;
     spawnBlood(game, 100.0f, 100.0f);
     spawnBlood(game, 200.0f, 200.0f);
@@ -125,7 +125,7 @@ TEST_F(BloodTest, FullSlotsShowAndSoundNothing) {
 }
 
 TEST_F(BloodTest, SplashOffTheScreenIsClipped) {
-    spawnBlood(game, -40.0f, 300.0f);   // left edge at -90: ten columns show
+    spawnBlood(game, -40.0f, 300.0f); // left edge at -90: ten columns show
     EXPECT_EQ(countNonZero(backgroundSurface), 0) << "the marker column is cut away";
     effectsSurface.at(95, 5) = 0x7777;
     spawnBlood(game, -40.0f, 300.0f);

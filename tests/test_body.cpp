@@ -12,18 +12,18 @@ namespace {
 // Sheet rectangles of a small figure, {srcX, srcY, width, height} for parts
 // 0..11, with fractions so that float offsets are exercised.
 const float kFigure[kPartCount][4] = {
-    {0, 0, 0, 0},              // soul
-    {40.5f, 0, 20, 20},        // head
-    {35, 20, 30, 40.25f},      // torso
-    {36, 60, 28, 15},          // hips
-    {65, 22, 10, 30},          // rightArm
-    {66, 52, 8, 8},            // rightHand
-    {24, 22, 11, 30},          // leftArm
-    {25, 52, 8, 8},            // leftHand
-    {38, 75, 10, 35},          // rightLeg
-    {37, 110, 12, 10.5f},      // rightFoot
-    {52, 75, 10, 35},          // leftLeg
-    {51, 110, 12, 10},         // leftFoot
+    {0, 0, 0, 0},         // soul
+    {40.5f, 0, 20, 20},   // head
+    {35, 20, 30, 40.25f}, // torso
+    {36, 60, 28, 15},     // hips
+    {65, 22, 10, 30},     // rightArm
+    {66, 52, 8, 8},       // rightHand
+    {24, 22, 11, 30},     // leftArm
+    {25, 52, 8, 8},       // leftHand
+    {38, 75, 10, 35},     // rightLeg
+    {37, 110, 12, 10.5f}, // rightFoot
+    {52, 75, 10, 35},     // leftLeg
+    {51, 110, 12, 10},    // leftFoot
 };
 
 Body figureBody() {
@@ -54,10 +54,10 @@ TEST(Body, RecordIsElevenFourByteFieldsInFileOrder) {
 
 TEST(Body, LinkBuildsTheSkeleton) {
     Body body = figureBody();
-    body.parts[soul].parent = linkTo(head);   // garbage in the soul's record
+    body.parts[soul].parent = linkTo(head); // garbage in the soul's record
     linkBody(body);
-    const int expected[kPartCount] = {-1, soul, head, torso, torso, rightArm, torso, leftArm,
-                                      hips, rightLeg, hips, leftLeg};
+    const int expected[kPartCount] = {-1,    soul,    head, torso,    torso, rightArm,
+                                      torso, leftArm, hips, rightLeg, hips,  leftLeg};
     for (int i = 0; i < kPartCount; ++i) {
         EXPECT_EQ(parentIndex(body.parts[i]), expected[i]) << "part " << i;
         EXPECT_EQ(kSkeleton[i], expected[i]) << "part " << i;
@@ -68,7 +68,7 @@ TEST(Body, LinkBuildsTheSkeleton) {
 TEST(Body, LinkedPartsResolveToSoulPlusSheetOrigin) {
     Body body = figureBody();
     linkBody(body);
-    body.parts[soul].x = 123.25f;   // the figure has moved since
+    body.parts[soul].x = 123.25f; // the figure has moved since
     body.parts[soul].y = 7.5f;
     for (int i = 1; i < kPartCount; ++i) {
         const BodyPart r = resolvePart(body, body.parts[i]);
@@ -119,7 +119,7 @@ TEST(Body, SoulStartEdgeCases) {
         SCOPED_TRACE(c.name);
         Body body{};
         body.parts[leftArm].width = c.leftArmWidth;
-        body.parts[leftArm].srcX = 300;   // the arm's position plays no part
+        body.parts[leftArm].srcX = 300; // the arm's position plays no part
         body.parts[rightFoot].srcY = c.footSrcY;
         body.parts[rightFoot].height = c.footHeight;
         linkBody(body);
@@ -168,7 +168,7 @@ TEST(Body, RelinkingReattachesFreePartsAndKeepsLife) {
 TEST(Body, ResolveStopsAtAPartThatCameOff) {
     Body body = figureBody();
     linkBody(body);
-    body.parts[soul].x = 1000;   // must not reach the hand once the arm is off
+    body.parts[soul].x = 1000; // must not reach the hand once the arm is off
     BodyPart& arm = body.parts[rightArm];
     arm.parent = kNoParent;
     arm.x = 300;
@@ -190,7 +190,7 @@ TEST(Body, ResolveOfALinkCycleStopsAfter201Ancestors) {
     body.parts[torso].x = 1;
     body.parts[head].y = 2;
     body.parts[torso].y = 2;
-    const BodyPart r = resolvePart(body, body.parts[head]);   // returns at all
+    const BodyPart r = resolvePart(body, body.parts[head]); // returns at all
     EXPECT_EQ(r.x, 1.0f + 201.0f);
     EXPECT_EQ(r.y, 2.0f + 2 * 201.0f);
     // A part pointing at itself likewise.
@@ -223,7 +223,7 @@ TEST(Body, HitTestUsesTheResolvedPosition) {
     linkBody(body);
     body.parts[soul].x = 200;
     body.parts[soul].y = 100;
-    const BodyPart& hand = body.parts[leftHand];   // sheet (25, 52), 8 x 8
+    const BodyPart& hand = body.parts[leftHand]; // sheet (25, 52), 8 x 8
     EXPECT_EQ(hitTestPart(body, hand, 225, 152), 1);
     EXPECT_EQ(hitTestPart(body, hand, 233, 160), 1);
     EXPECT_EQ(hitTestPart(body, hand, 234, 160), 0);
@@ -259,7 +259,7 @@ TEST(Body, ResetKeepsPositionsAndLinks) {
     linkBody(body);
     body.parts[soul].x = 77;
     body.parts[soul].hold = 5;
-    body.parts[leftLeg].parent = kNoParent;   // came off
+    body.parts[leftLeg].parent = kNoParent; // came off
     const Body before = body;
     resetBody(body);
     for (int i = 0; i < kPartCount; ++i) {
@@ -279,4 +279,4 @@ TEST(Body, ResetKeepsPositionsAndLinks) {
     }
 }
 
-}  // namespace
+} // namespace

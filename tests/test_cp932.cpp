@@ -16,12 +16,16 @@ TEST(Cp932, DecodesToUtf8) {
         {"ASCII", "SCORE 10", "SCORE 10"},
         {"0x5C is a backslash, not a yen sign", "body\\ene", "body\\ene"},
         {"0x7E is a tilde, not an overline", "~", "~"},
-        {"kanji", "\x93\xaa", "\xE9\xA0\xAD"},                          // U+982D
-        {"hiragana", "\x82\xa0\x82\xa2", "\xE3\x81\x82\xE3\x81\x84"},   // U+3042 U+3044
-        {"half-width katakana", "\xb1", "\xEF\xBD\xB1"},                // U+FF71
-        {"wave dash of code page 932", "\x81\x60", "\xEF\xBD\x9E"},     // U+FF5E
-        {"NEC special character", "\x87\x40", "\xE2\x91\xA0"},          // U+2460
-        {"mixed", "A\x93\xaa" "B", "A\xE9\xA0\xAD" "B"},
+        {"kanji", "\x93\xaa", "\xE9\xA0\xAD"},                        // U+982D
+        {"hiragana", "\x82\xa0\x82\xa2", "\xE3\x81\x82\xE3\x81\x84"}, // U+3042 U+3044
+        {"half-width katakana", "\xb1", "\xEF\xBD\xB1"},              // U+FF71
+        {"wave dash of code page 932", "\x81\x60", "\xEF\xBD\x9E"},   // U+FF5E
+        {"NEC special character", "\x87\x40", "\xE2\x91\xA0"},        // U+2460
+        {"mixed",
+         "A\x93\xaa"
+         "B",
+         "A\xE9\xA0\xAD"
+         "B"},
     };
     for (const Case& c : cases) EXPECT_EQ(cp932ToUtf8(c.cp932), c.utf8) << c.name;
 }
@@ -47,4 +51,4 @@ TEST(Cp932, LongTextsDecodeWhole) {
     EXPECT_EQ(cp932ToUtf8(cp932), utf8);
 }
 
-}  // namespace
+} // namespace

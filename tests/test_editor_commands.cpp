@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(EditorCommands, SaveWritesTheWholeBodyUnderTheEnemyNumber) {
-    editor.enemyIndex = 11;   // enemy 3
+    editor.enemyIndex = 11; // enemy 3
     editor.body.parts[head].srcX = 123.0f;
     editor.body.parts[head].width = -7.0f;
     withB();
@@ -114,7 +114,7 @@ TEST_F(EditorCommands, FailedSaveKeepsTheOldFileAndIsToldOnce) {
     EXPECT_TRUE(editor.saveFailureReported);
     EXPECT_NE(err.find("QMXD_ene 3.dat"), std::string::npos) << err;
     ASSERT_FALSE(err.empty());
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;   // exactly one line
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err; // exactly one line
 }
 
 TEST_F(EditorCommands, LoadReadsTheFileWithoutRelinking) {
@@ -128,7 +128,7 @@ TEST_F(EditorCommands, LoadReadsTheFileWithoutRelinking) {
     encodeBody(stored, bytes);
     writeBytes(path(kEnemy3), std::vector<unsigned char>(bytes, bytes + kEnemyFileSize));
 
-    editor.body.parts[rightArm].parent = linkTo(hips);   // a link of ours, not the file's
+    editor.body.parts[rightArm].parent = linkTo(hips); // a link of ours, not the file's
     editor.menuSelection = kRowLoad;
     withB();
     EXPECT_EQ(editor.body.parts[soul].x, 333.0f);
@@ -154,9 +154,9 @@ TEST_F(EditorCommands, ResetThenTestRelinksAnEmptyFigure) {
         EXPECT_EQ(editor.body.parts[i].width, 0.0f) << i;
         EXPECT_EQ(editor.body.parts[i].life, 4.0f) << i;
     }
-    EXPECT_EQ(editor.body.parts[soul].x, 50.0f);   // positions stay until the relink
+    EXPECT_EQ(editor.body.parts[soul].x, 50.0f); // positions stay until the relink
 
-    editor.relinkArmed = 1;    // a frame ran on row 13
+    editor.relinkArmed = 1; // a frame ran on row 13
     editor.menuSelection = kTestRow;
     runRowCommand(editor);
     EXPECT_EQ(editor.relinkArmed, 0);

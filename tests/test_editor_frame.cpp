@@ -16,7 +16,8 @@ namespace {
 
 // The colour the tiny data set paints part i of enemy n's sheet with.
 uint16_t sheetColour(int part, int enemy) {
-    const uint32_t rgb = 0x101010u * static_cast<uint32_t>(part) + 0x200000u * static_cast<uint32_t>(enemy) + 0x0F;
+    const uint32_t rgb =
+        0x101010u * static_cast<uint32_t>(part) + 0x200000u * static_cast<uint32_t>(enemy) + 0x0F;
     return rgb565(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
 }
 
@@ -58,7 +59,7 @@ TEST_F(EditorFrame, HeldRightArrowLoadsEachEnemyInTurn) {
     frames(1);
     keyState[VK_RIGHT] = 1;
     for (int enemy = 1; enemy <= 3; ++enemy) {
-        frames(1);   // steps the counter; the next frame loads
+        frames(1); // steps the counter; the next frame loads
         EXPECT_EQ(editor.enemyIndex, enemy);
         EXPECT_EQ(editor.enemyLoaded, 0);
         EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(torso, enemy - 1));
@@ -72,7 +73,7 @@ TEST_F(EditorFrame, HeldRightArrowLoadsEachEnemyInTurn) {
 TEST_F(EditorFrame, EnemyWithoutAFileKeepsTheRectanglesAndRelinks) {
     frames(1);
     std::remove(path("body/QMXD_ene 1.dat").c_str());
-    editor.body.parts[leftArm].width = 33.0f;   // the soul starts at the arm's width
+    editor.body.parts[leftArm].width = 33.0f; // the soul starts at the arm's width
     editor.body.parts[soul].x = 0.0f;
     keyState[VK_RIGHT] = 1;
     frames(1);
@@ -97,7 +98,7 @@ TEST_F(EditorFrame, TestViewShowsTheFigureOnTheGround) {
     const int x = static_cast<int>(soulPart.x) + torsoX();
     const int y = static_cast<int>(soulPart.y) + torsoY();
     EXPECT_EQ(backBuffer.at(x, y), sheetColour(torso, 0));
-    EXPECT_EQ(backBuffer.at(300, 10), rgb565(0x80, 0x60, 0x20));   // gnd\sakamiti.bmp
+    EXPECT_EQ(backBuffer.at(300, 10), rgb565(0x80, 0x60, 0x20)); // gnd\sakamiti.bmp
 }
 
 TEST_F(EditorFrame, AnEditShowsInTestOnlyAfterTheRelink) {
@@ -109,11 +110,11 @@ TEST_F(EditorFrame, AnEditShowsInTestOnlyAfterTheRelink) {
     mouse.mouseX = static_cast<int16_t>(kTinyFigure[torso].srcX + 10);
     mouse.mouseY = static_cast<int16_t>(kTinyFigure[torso].srcY);
     const float oldOffset = editor.body.parts[torso].x;
-    editor.menuSelection = 4;   // torso (no key message: a direct pick)
+    editor.menuSelection = 4; // torso (no key message: a direct pick)
     mouse.leftButton = 1;
     frames(1);
     mouse.leftButton = 0;
-    EXPECT_EQ(editor.body.parts[torso].x, oldOffset);   // not relinked yet
+    EXPECT_EQ(editor.body.parts[torso].x, oldOffset); // not relinked yet
     selectRow(kRelinkRow);
     frames(1);
     keyDownMessage(editor, VK_DOWN);

@@ -31,16 +31,13 @@ TEST_F(MenuKeys, OneRowPerKeyDownAndNotPastTheEnds) {
         int32_t row;
         int key;
         int32_t rowAfter;
-        uint8_t flagAfter;   // the arrow's flag after its key-down message
+        uint8_t flagAfter; // the arrow's flag after its key-down message
     };
     const Case cases[] = {
-        {0, VK_DOWN, 1, 0},
-        {13, VK_DOWN, 14, 0},
-        {14, VK_DOWN, 14, 1},   // at the end: no move, the flag stays set
-        {5, VK_UP, 4, 0},
-        {1, VK_UP, 0, 0},
-        {0, VK_UP, 0, 1},
-        {7, VK_B, 7, 1},        // other keys leave the cursor alone
+        {0, VK_DOWN, 1, 0},   {13, VK_DOWN, 14, 0},
+        {14, VK_DOWN, 14, 1}, // at the end: no move, the flag stays set
+        {5, VK_UP, 4, 0},     {1, VK_UP, 0, 0},
+        {0, VK_UP, 0, 1},     {7, VK_B, 7, 1}, // other keys leave the cursor alone
     };
     for (const Case& c : cases) {
         clearKeys();
@@ -55,7 +52,7 @@ TEST_F(MenuKeys, HeldDownArrowRepeatsOneRowPerMessage) {
     editor.menuSelection = 10;
     for (int repeat = 0; repeat < 6; ++repeat) keyDownMessage(editor, VK_DOWN);
     EXPECT_EQ(editor.menuSelection, kTestRow);
-    EXPECT_EQ(keyState[VK_DOWN], 1);   // the last repeats found the end
+    EXPECT_EQ(keyState[VK_DOWN], 1); // the last repeats found the end
     keyUpMessage(VK_DOWN);
     EXPECT_EQ(keyState[VK_DOWN], 0);
 }
@@ -86,14 +83,14 @@ TEST_F(MenuKeys, TwoStepsFromRow12WithinAFrameSkipTheRelink) {
     Body linked{};
     linkBodyForEdit(linked);
     editor.body = linked;
-    editor.body.parts[soul].x = 77.0f;   // as LOAD might have left it
+    editor.body.parts[soul].x = 77.0f; // as LOAD might have left it
     editor.menuSelection = 12;
     keyDownMessage(editor, VK_DOWN);
     keyDownMessage(editor, VK_DOWN);
     ASSERT_EQ(editor.menuSelection, kTestRow);
 
     runRowCommand(editor);
-    EXPECT_EQ(editor.body.parts[soul].x, 77.0f);   // not relinked
+    EXPECT_EQ(editor.body.parts[soul].x, 77.0f); // not relinked
     EXPECT_EQ(editor.relinkArmed, 0);
 }
 
@@ -124,15 +121,15 @@ TEST_P(EnemyKeys, StepsTheCounter) {
     EXPECT_EQ(editor.enemyLoaded, s.loadedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, EnemyKeys, ::testing::Values(
-    EnemyStep{0, false, false, 0, 0, 1},
-    EnemyStep{0, true, false, 1, 1, 0},
-    EnemyStep{7, true, false, 8, 0, 0},     // no upper bound: 8 is enemy 0
-    EnemyStep{9, true, false, 10, 2, 0},
-    EnemyStep{0, false, true, 7, 7, 0},     // left from 0 wraps to 7
-    EnemyStep{8, false, true, 7, 7, 0},
-    EnemyStep{3, true, true, 3, 3, 0},      // both: same enemy, reloaded
-    EnemyStep{INT32_MAX, true, false, 0, 0, 0}));   // enemy 7 -> 0, no overflow
+INSTANTIATE_TEST_SUITE_P(
+    Editor, EnemyKeys,
+    ::testing::Values(EnemyStep{0, false, false, 0, 0, 1}, EnemyStep{0, true, false, 1, 1, 0},
+                      EnemyStep{7, true, false, 8, 0, 0}, // no upper bound: 8 is enemy 0
+                      EnemyStep{9, true, false, 10, 2, 0},
+                      EnemyStep{0, false, true, 7, 7, 0}, // left from 0 wraps to 7
+                      EnemyStep{8, false, true, 7, 7, 0},
+                      EnemyStep{3, true, true, 3, 3, 0},            // both: same enemy, reloaded
+                      EnemyStep{INT32_MAX, true, false, 0, 0, 0})); // enemy 7 -> 0, no overflow
 
 TEST(EnemyKeysHeld, OneEnemyPerFrameWhileHeld) {
     EditorState editor;

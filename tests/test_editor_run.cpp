@@ -95,9 +95,8 @@ TEST_F(EditorRun, GamePlaysTheSavedEnemy) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     const std::string gameTrace = dir + "/game.jsonl";
-    const ProgramResult game = runHeadless(GAME_BINARY, dir, 5,
-                                           writeScript(dir, "1 press left\n2 release left\n"),
-                                           gameTrace, {"--seed", "1"});
+    const ProgramResult game = runHeadless(
+        GAME_BINARY, dir, 5, writeScript(dir, "1 press left\n2 release left\n"), gameTrace, {"--seed", "1"});
     EXPECT_EQ(game.exitCode, 0) << game.err;
     const std::vector<Json> lines = readTrace(gameTrace);
     ASSERT_EQ(lines.size(), 5u);

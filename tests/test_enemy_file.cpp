@@ -98,7 +98,7 @@ TEST(EnemyFileName, NumberRightAlignedInTwoColumns) {
 TEST_F(EnemyFileTest, SaveWritesTheRecordsByteByByte) {
     Body body = distinctBody();
     linkBody(body);
-    body.parts[leftArm].parent = kNoParent;   // came off
+    body.parts[leftArm].parent = kNoParent; // came off
     body.parts[leftArm].x = 321.5f;
     ASSERT_TRUE(saveBody(body, 3));
 
@@ -128,7 +128,7 @@ TEST_F(EnemyFileTest, SaveWritesTheRecordsByteByByte) {
     EXPECT_EQ(le32(b, 40), 1000u);
     EXPECT_EQ(b[40], 0xE8);
     EXPECT_EQ(b[41], 0x03);
-    EXPECT_EQ(b[44 + 0], 0x00);   // 5.0f = 0x40A00000, little-endian
+    EXPECT_EQ(b[44 + 0], 0x00); // 5.0f = 0x40A00000, little-endian
     EXPECT_EQ(b[44 + 2], 0xA0);
     EXPECT_EQ(b[44 + 3], 0x40);
 }
@@ -216,10 +216,10 @@ TEST_F(EnemyFileTest, LongFileIsReadOnlyUpTo528Bytes) {
     std::vector<unsigned char> b(528);
     encodeBody(fileBody, b.data());
     std::vector<unsigned char> longer = b;
-    longer.resize(1000, 0x7F);   // would be absurd values if read on
+    longer.resize(1000, 0x7F); // would be absurd values if read on
     writeBytes(path(4), longer);
     Body body{};
-    loadBody(body, 4);   // a read past 528 bytes would also show under ASan
+    loadBody(body, 4); // a read past 528 bytes would also show under ASan
     for (int k = 0; k < kPartCount; ++k) body.parts[k].parent = fileBody.parts[k].parent;
     EXPECT_EQ(std::memcmp(&body, &fileBody, sizeof body), 0);
 }
@@ -228,12 +228,12 @@ TEST_F(EnemyFileTest, MissingOrEmptyFileChangesNothing) {
     Body body = distinctBody();
     linkBody(body);
     const Body before = body;
-    loadBody(body, 6);   // no such file
+    loadBody(body, 6); // no such file
     EXPECT_EQ(std::memcmp(&body, &before, sizeof body), 0);
     writeBytes(path(6), {});
     loadBody(body, 6);
     EXPECT_EQ(std::memcmp(&body, &before, sizeof body), 0);
-    fs::remove_all("body");   // not even the folder
+    fs::remove_all("body"); // not even the folder
     loadBody(body, 6);
     EXPECT_EQ(std::memcmp(&body, &before, sizeof body), 0);
 }
@@ -241,7 +241,7 @@ TEST_F(EnemyFileTest, MissingOrEmptyFileChangesNothing) {
 TEST_F(EnemyFileTest, MissingFileThenLinkKeepsThePreviousFigure) {
     Body body = distinctBody();
     linkBody(body);
-    body.parts[soul].x = 500;   // the old figure has run off
+    body.parts[soul].x = 500; // the old figure has run off
     body.parts[head].parent = kNoParent;
     loadBody(body, 1);
     linkBody(body);
@@ -302,8 +302,15 @@ TEST_F(EnemyFileTest, SaveIntoReadOnlyFolderFails) {
 TEST_F(EnemyFileTest, DamagedValuesLoadAndThenDrawAndHitTestSafely) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float values[] = {nan, inf, -inf, 1e30f, -1e30f, 2147483648.0f, -2147483904.0f,
-                            std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+    const float values[] = {nan,
+                            inf,
+                            -inf,
+                            1e30f,
+                            -1e30f,
+                            2147483648.0f,
+                            -2147483904.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min()};
     auto sheet = std::make_unique<Surface>();
     auto target = std::make_unique<Surface>();
     for (int y = 0; y < kSurfaceHeight; ++y)
@@ -311,7 +318,7 @@ TEST_F(EnemyFileTest, DamagedValuesLoadAndThenDrawAndHitTestSafely) {
     sheet->colorKey = true;
 
     for (float v : values) {
-        for (int field : {0, 1, 2, 3, 4, 6, 7, 8, 9}) {   // every float field
+        for (int field : {0, 1, 2, 3, 4, 6, 7, 8, 9}) { // every float field
             SCOPED_TRACE(testing::Message() << "value " << v << " in field " << field);
             std::vector<unsigned char> b(528);
             Body fileBody = distinctBody();
@@ -363,4 +370,4 @@ TEST_F(EnemyFileTest, NaNPartIsNeverHit) {
     EXPECT_EQ(hitTestPart(body, part, 0, 5), 0) << "-inf + inf is NaN: no hit";
 }
 
-}  // namespace
+} // namespace

@@ -18,13 +18,13 @@ namespace {
 // keeps it within 8 pixels; its torso (35..65, 20..60 from the soul) then
 // always covers (54, 44). One count moves the hand 1.5 pixels.
 const char kPullTheTorsoOff[] =
-    "0 press right\n"            // score attack
+    "0 press right\n" // score attack
     "1 release right\n"
-    "1 move -67 200\n"           // hand to (100, 480)
-    "90 move -31 -291\n"         // hand to (54, 44), onto the torso
-    "92 press left\n"            // grab
+    "1 move -67 200\n"   // hand to (100, 480)
+    "90 move -31 -291\n" // hand to (54, 44), onto the torso
+    "92 press left\n"    // grab
     "93 movex -1\n94 movex -1\n95 movex -1\n96 movex -1\n97 movex -1\n"
-    "100 press right\n"          // next enemy
+    "100 press right\n" // next enemy
     "101 release right\n";
 constexpr int kFrames = 104;
 
@@ -46,8 +46,8 @@ TEST(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
     const std::string dir = makeTempDir("qmx_fight_run_");
     writeTinyDataSet(dir);
     const std::string script = dir + "/script.txt";
-    writeBytes(script, std::vector<unsigned char>(kPullTheTorsoOff,
-                                                  kPullTheTorsoOff + sizeof kPullTheTorsoOff - 1));
+    writeBytes(script,
+               std::vector<unsigned char>(kPullTheTorsoOff, kPullTheTorsoOff + sizeof kPullTheTorsoOff - 1));
     const std::string tracePath = dir + "/trace.jsonl";
     const ProgramResult run = runHeadless(GAME_BINARY, dir, kFrames, script, tracePath, {"--seed", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

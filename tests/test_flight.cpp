@@ -57,11 +57,11 @@ TEST_F(FlightTest, LostLegsAndHipsSlowOnlyTheSidewaysRun) {
         for (int index : c.gone)
             if (index != 0) tearOff(index);
         BodyPart& s = soulAt(300, 200);
-        handAt(250, 200);   // straight left of the soul
+        handAt(250, 200); // straight left of the soul
         fleeFromHand(game);
         EXPECT_EQ(s.x, 300.0f + c.sideways);
         EXPECT_EQ(s.y, 200.0f);
-        handAt(300, 150);   // straight above: always full speed
+        handAt(300, 150); // straight above: always full speed
         s.x = 300;
         fleeFromHand(game);
         EXPECT_EQ(s.x, 300.0f);
@@ -75,12 +75,12 @@ TEST_F(FlightTest, SoulIsPushedBackIntoItsBox) {
         int handX, handY;
         float endX, endY;
     } cases[] = {
-        {679, 100, 600, 100, 679, 100},   // runs right to 687, back to 679
-        {672, 100, 600, 100, 680, 100},   // 680 itself is inside
-        {100, 479, 100, 300, 100, 479},   // past the bottom
-        {100, 8, 100, 300, 100, 0},       // 0 itself is inside
-        {4, 100, 100, 100, 4, 100},       // past the left edge
-        {100, 4, 100, 300, 100, 4},       // past the top
+        {679, 100, 600, 100, 679, 100}, // runs right to 687, back to 679
+        {672, 100, 600, 100, 680, 100}, // 680 itself is inside
+        {100, 479, 100, 300, 100, 479}, // past the bottom
+        {100, 8, 100, 300, 100, 0},     // 0 itself is inside
+        {4, 100, 100, 100, 4, 100},     // past the left edge
+        {100, 4, 100, 300, 100, 4},     // past the top
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
@@ -158,7 +158,7 @@ TEST_F(FlightTest, BeheadedFigureBleedsUntilTheTorsoComesOff) {
         bleedOut(game);
     };
     handAt(0, 0);
-    frame();   // the head comes off; bleeding starts at once
+    frame(); // the head comes off; bleeding starts at once
     EXPECT_FALSE(hasParent(parts[head]));
     EXPECT_EQ(game.bleedCounter, 299);
     EXPECT_EQ(game.scoreRecord.score, 500.0f);

@@ -49,8 +49,8 @@ protected:
     // Runs the game for `frames` frames with the script; the trace lines.
     std::vector<Json> play(int frames, const std::string& script, ProgramResult* result = nullptr) {
         writeBytes(dir + "/script.txt", Bytes(script.begin(), script.end()));
-        const ProgramResult r = runHeadless(GAME_BINARY, dir, frames, dir + "/script.txt", dir + "/trace.jsonl",
-                                            {"--seed", "1"});
+        const ProgramResult r =
+            runHeadless(GAME_BINARY, dir, frames, dir + "/script.txt", dir + "/trace.jsonl", {"--seed", "1"});
         if (result) *result = r;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         std::string errors;
@@ -91,12 +91,13 @@ TEST_F(GameRunTest, TitleShowsGreetingModesAndHighScore) {
                   (std::vector<int>{expected[i].r, expected[i].g, expected[i].b}));
     }
     for (const Json& line : lines) {
-        EXPECT_EQ(traceInt(line, "mode"), 0);   // the middle button chooses nothing
+        EXPECT_EQ(traceInt(line, "mode"), 0); // the middle button chooses nothing
         EXPECT_EQ(traceNumber(line, "bestScore"), 123.0);
         EXPECT_EQ(traceInt(line, "held"), -1);
         EXPECT_EQ(line["blood"].kind, Json::Array);
         EXPECT_EQ(line["sounds"].kind, Json::Array);
-        for (const char* key : {"stage", "stageLoaded", "showOutlines", "score", "elapsed", "timeUp", "bleedCounter"})
+        for (const char* key :
+             {"stage", "stageLoaded", "showOutlines", "score", "elapsed", "timeUp", "bleedCounter"})
             EXPECT_TRUE(line.has(key)) << key;
     }
 }
@@ -109,7 +110,7 @@ TEST_F(GameRunTest, ButtonsEnterEachMode) {
         {"1 press left\n", 1},
         {"1 press right\n", 2},
         {"1 press left\n1 press right\n", 2},
-        {"1 press left\n1 move 3 0\n", 0},    // moved after the press: reads 2
+        {"1 press left\n1 move 3 0\n", 0}, // moved after the press: reads 2
         {"1 move 3 0\n1 press left\n", 1},
     };
     for (const auto& c : cases) {
@@ -117,7 +118,7 @@ TEST_F(GameRunTest, ButtonsEnterEachMode) {
         EXPECT_EQ(traceInt(lines[0], "mode"), 0) << c.script;
         EXPECT_EQ(traceInt(lines[3], "mode"), c.mode) << c.script;
         if (c.mode == 0) continue;
-        const Json& first = lines[2];   // the first frame of play
+        const Json& first = lines[2]; // the first frame of play
         EXPECT_EQ(traceInt(first, "stage"), 0);
         EXPECT_EQ(traceInt(first, "stageLoaded"), 1);
         const auto texts = traceTexts(first);
@@ -179,7 +180,7 @@ TEST_F(GameRunTest, CountdownReachesZeroAtFrame600AndEndsAfter601) {
     }
     EXPECT_EQ(traceNumber(lines[601], "timeUp"), 0.0);
     EXPECT_EQ(traceNumber(lines[602], "timeUp"), 1.0);
-    EXPECT_EQ(traceInt(lines[604], "mode"), 2);   // play goes on until space
+    EXPECT_EQ(traceInt(lines[604], "mode"), 2); // play goes on until space
 }
 
 TEST_F(GameRunTest, ClosingARunStoresTheBestScoreForTheNextStart) {
@@ -188,7 +189,7 @@ TEST_F(GameRunTest, ClosingARunStoresTheBestScoreForTheNextStart) {
         const char* name;
         bool file;
         float stored;
-        float best;   // what the file and the title hold afterwards
+        float best; // what the file and the title hold afterwards
         const char* title;
     } cases[] = {
         {"lower run", true, 5.0f, 5.0f, "HIGH SCORE=   5"},
@@ -199,8 +200,7 @@ TEST_F(GameRunTest, ClosingARunStoresTheBestScoreForTheNextStart) {
     for (const auto& c : cases) {
         std::filesystem::remove(dir + "/QMX_j.dat");
         if (c.file) writeBytes(dir + "/QMX_j.dat", scoreFile(c.stored, 0x5A));
-        const auto lines =
-            play(612, "1 press right\n2 release right\n610 keydown SPACE\n611 keyup SPACE\n");
+        const auto lines = play(612, "1 press right\n2 release right\n610 keydown SPACE\n611 keyup SPACE\n");
         EXPECT_EQ(traceInt(lines[609], "mode"), 2) << c.name;
         EXPECT_EQ(traceInt(lines[610], "mode"), 0) << c.name;
         EXPECT_NE(findText(traceTexts(lines[611]), c.title), nullptr) << c.name;
@@ -288,6 +288,6 @@ TEST_F(GameRunTest, SoundFileThatCannotBeLoadedEndsTheStartWithItsName) {
         const ProgramResult r = runHeadless(GAME_BINARY, dir, 3, "", dir + "/trace.jsonl");
         EXPECT_EQ(r.exitCode, 1) << c.file;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_TRUE(readTrace(dir + "/trace.jsonl").empty());   // no frame ran
+        EXPECT_TRUE(readTrace(dir + "/trace.jsonl").empty()); // no frame ran
     }
 }

@@ -78,11 +78,9 @@ TEST_F(GameSpineTest, TitleButtonsChooseTheMode) {
         int left, right;
         GameMode mode;
     } cases[] = {
-        {0, 0, Title},
-        {1, 0, Normal},
-        {2, 0, Title},          // pressed and moved in the same poll: not taken
-        {0, 1, ScoreAttack},
-        {1, 1, ScoreAttack},    // the right button is taken last and wins
+        {0, 0, Title},       {1, 0, Normal},
+        {2, 0, Title},                            // pressed and moved in the same poll: not taken
+        {0, 1, ScoreAttack}, {1, 1, ScoreAttack}, // the right button is taken last and wins
         {2, 1, ScoreAttack},
     };
     for (const auto& c : cases) {
@@ -136,7 +134,8 @@ TEST_F(GameSpineTest, StageStartLoadsTheEnemyAndClearsTheStage) {
     EXPECT_EQ(game.bloodSlots[42].life, 0.0f);
     EXPECT_EQ(parentIndex(game.body.parts[torso]), static_cast<int>(head));
     EXPECT_EQ(game.body.parts[head].srcX, kTinyFigure[head].srcX);
-    EXPECT_EQ(game.body.parts[soul].y, 480.0f - (kTinyFigure[rightFoot].srcY + kTinyFigure[rightFoot].height));
+    EXPECT_EQ(game.body.parts[soul].y,
+              480.0f - (kTinyFigure[rightFoot].srcY + kTinyFigure[rightFoot].height));
     // The sheet is drawn at (0, 0) of a cleared surface.
     EXPECT_NE(sheetSurface.at(45, 5), 0);
     EXPECT_EQ(sheetSurface.at(kTinySheetWidth + 5, 5), 0);
@@ -183,14 +182,14 @@ TEST_F(GameSpineTest, RightButtonTakesExactlyOneStageOnceTheTorsoIsOff) {
     playFrames(1);
     ASSERT_EQ(game.stageLoaded, 1);
     mouse.rightButton = 1;
-    playFrames(2);   // torso still on: the button does nothing
+    playFrames(2); // torso still on: the button does nothing
     EXPECT_EQ(game.stage, 0);
 
     game.body.parts[torso].parent = kNoParent;
     playFrames(1);
     EXPECT_EQ(game.stage, 1);
     EXPECT_EQ(game.stageLoaded, 0);
-    playFrames(3);   // still held: the next enemy has its torso again
+    playFrames(3); // still held: the next enemy has its torso again
     EXPECT_EQ(game.stage, 1);
     EXPECT_EQ(game.stageLoaded, 1);
     EXPECT_TRUE(hasParent(game.body.parts[torso]));
@@ -253,7 +252,10 @@ TEST_F(GameSpineTest, HeldAttachedPartTremblesByUpToFivePixels) {
         bool attached;
         bool trembles;
     } cases[] = {
-        {1, true, true}, {1, false, false}, {0, true, false}, {kSoulHold, false, false},
+        {1, true, true},
+        {1, false, false},
+        {0, true, false},
+        {kSoulHold, false, false},
     };
     for (const auto& c : cases) {
         Rng rng;
@@ -268,7 +270,7 @@ TEST_F(GameSpineTest, HeldAttachedPartTremblesByUpToFivePixels) {
         if (!c.trembles) {
             EXPECT_EQ(copy.x, 10.0f);
             EXPECT_EQ(copy.y, 20.0f);
-            EXPECT_EQ(rng.state, expected.state);   // no random value drawn
+            EXPECT_EQ(rng.state, expected.state); // no random value drawn
             continue;
         }
         const int32_t r1 = nextRandom(expected);
@@ -308,7 +310,7 @@ TEST_F(GameSpineTest, PartIsDrawnAtItsResolvedPlace) {
 
 TEST(FrameRate, StaysFiniteWhenTheTimerHasNotMoved) {
     EXPECT_EQ(frameRate(1000, 1050), 20.0);
-    EXPECT_EQ(frameRate(0xFFFFFFF0u, 0x22u), 20.0);   // the timer wrapped
+    EXPECT_EQ(frameRate(0xFFFFFFF0u, 0x22u), 20.0); // the timer wrapped
     EXPECT_TRUE(std::isfinite(frameRate(500, 500)));
     EXPECT_EQ(frameRate(500, 500), 1000.0);
 }
@@ -317,6 +319,6 @@ TEST_F(GameSpineTest, SoundPlaysAreKeptForOneFrameOnly) {
     start();
     playSound(12);
     ASSERT_EQ(soundPlays().size(), 1u);
-    gameFrame(game, readTimer());   // a title frame plays nothing
+    gameFrame(game, readTimer()); // a title frame plays nothing
     EXPECT_TRUE(soundPlays().empty());
 }

@@ -79,7 +79,7 @@ TEST_F(HandTest, HandIsKeptOnTheScreenWith640And480Allowed) {
 }
 
 TEST_F(HandTest, PressGrabsTheHighestIndexUnderTheHandAndKeepsTheMoves) {
-    placeHand(225, 150);   // on the border of the right arm and the right hand
+    placeHand(225, 150); // on the border of the right arm and the right hand
     mouse.leftButton = 1;
     mouse.moveX = 3;
     controlHand(game);
@@ -98,7 +98,7 @@ TEST_F(HandTest, PressElsewhereLetsTheOldPartGo) {
     EXPECT_EQ(grabbedPart(game), rightHand);
     EXPECT_EQ(game.body.parts[rightArm].hold, 0);
 
-    placeHand(50, 50);   // over nothing
+    placeHand(50, 50); // over nothing
     controlHand(game);
     EXPECT_EQ(grabbedPart(game), -1);
     EXPECT_EQ(heldCount(), 0);
@@ -110,7 +110,7 @@ TEST_F(HandTest, PullCostsLifeForAnyMoveButASingleCountRightOrDown) {
         bool costs;
     } cases[] = {
         {0, 0, false}, {1, 0, false}, {0, 1, false}, {1, 1, false}, {2, 0, true},
-        {-1, 0, true}, {0, -1, true}, {0, 2, true}, {1, -1, true}, {-5, 9, true},
+        {-1, 0, true}, {0, -1, true}, {0, 2, true},  {1, -1, true}, {-5, 9, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.moveX << "," << c.moveY);
@@ -155,8 +155,8 @@ TEST_F(HandTest, DraggedPartFliesOnWithThreeTenthsOfTheLastStep) {
     hold(rightHand);
     placeHand(225, 155);
     mouse.leftButton = 2;
-    mouse.moveX = 4;    // step 6
-    mouse.moveY = -3;   // step -4
+    mouse.moveX = 4;  // step 6
+    mouse.moveY = -3; // step -4
     controlHand(game);
     EXPECT_EQ(part.x, 221.0f);
     EXPECT_EQ(part.y, 146.0f);
@@ -185,7 +185,7 @@ TEST_F(HandTest, SweepKnocksLoosePartsAndHurtsAttachedOnes) {
     loose = freePart(205, 290, 20, 20);
     placeHand(200, 300);
     mouse.leftButton = 2;
-    mouse.moveX = 7;   // step 10, onto the loose part
+    mouse.moveX = 7; // step 10, onto the loose part
     controlHand(game);
     EXPECT_EQ(mouse.mouseX, 210);
     EXPECT_EQ(loose.vx, 5.0f);
@@ -217,7 +217,7 @@ protected:
         HandTest::SetUp();
         fillRect(effectsSurface, 0, 200, 25, 25, kOpen);
         fillRect(effectsSurface, 25, 200, 25, 25, kClosed);
-        effectsSurface.at(60, 210) = kHolding;   // one pixel; the rest is see-through
+        effectsSurface.at(60, 210) = kHolding; // one pixel; the rest is see-through
     }
 };
 

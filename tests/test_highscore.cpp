@@ -1,12 +1,12 @@
 // The high-score file: reading files that are missing, short, long or hold
 // NaN; writing the 44 bytes in place of the old file; and where a closed
 // run leaves the best score.
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST_F(HighScoreTest, ShortFileReplacesOnlyTheBytesItHas) {
     record.elapsed = 9.37f;
     record.timeUp = 2.0f;
     Bytes bytes = fileImage(12.0f, 31.123f, 1.0f);
-    bytes.resize(6);   // the score and half of elapsed
+    bytes.resize(6); // the score and half of elapsed
     writeBytes("QMX_j.dat", bytes);
     readHighScore(record);
     EXPECT_EQ(record.score, 12.0f);
@@ -87,7 +87,7 @@ TEST_F(HighScoreTest, LongFileGivesItsFirst44Bytes) {
 }
 
 TEST_F(HighScoreTest, WriteReplacesTheFileWithTheRecordsBytes) {
-    writeBytes("QMX_j.dat", Bytes(100, 0x11));   // an old, longer file
+    writeBytes("QMX_j.dat", Bytes(100, 0x11)); // an old, longer file
     ScoreRecord record{};
     const Bytes image = fileImage(42.0f, 30.0499f, 1.0f);
     record.score = 42.0f;
@@ -110,13 +110,11 @@ TEST_F(HighScoreTest, ClosedRunLeavesTheBetterScore) {
     const struct {
         float best, run, expectBest;
     } cases[] = {
-        {5.0f, 3.0f, 5.0f},     // lower: the run's record takes the best
-        {5.0f, 8.0f, 8.0f},     // higher: a new best
-        {5.0f, 5.0f, 5.0f},
-        {0.0f, 0.0f, 0.0f},
-        {nan, 3.0f, 3.0f},      // a damaged file's NaN gives way to a real score
-        {5.0f, nan, 5.0f},
-        {-2.0f, 0.0f, 0.0f},
+        {5.0f, 3.0f, 5.0f}, // lower: the run's record takes the best
+        {5.0f, 8.0f, 8.0f}, // higher: a new best
+        {5.0f, 5.0f, 5.0f}, {0.0f, 0.0f, 0.0f},
+        {nan, 3.0f, 3.0f}, // a damaged file's NaN gives way to a real score
+        {5.0f, nan, 5.0f},  {-2.0f, 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
         GameState game;

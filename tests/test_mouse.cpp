@@ -64,8 +64,8 @@ TEST_F(MouseTest, BufferKeepsOrderAcrossPollsAndRefills) {
     for (int i = 0; i < 16; ++i) queueMouseEvent(kMouseX, 1);
     pollMouse();
     press();
-    for (int i = 0; i < 9; ++i) queueMouseEvent(kMouseWheel, 1);   // 6 + 10 = 16 pending
-    queueMouseEvent(kMouseY, 5);                                    // dropped
+    for (int i = 0; i < 9; ++i) queueMouseEvent(kMouseWheel, 1); // 6 + 10 = 16 pending
+    queueMouseEvent(kMouseY, 5);                                 // dropped
     pollMouse();
     EXPECT_EQ(mouse.moveX, 16);
     EXPECT_EQ(mouse.leftButton, 1) << "pressed after the last movement";
@@ -82,15 +82,62 @@ TEST_F(MouseTest, GameMarksAPressFollowedByMovement) {
         void (*queue)();
         int afterFirstPoll;
     } cases[] = {
-        {"press, then x move", [] { press(); queueMouseEvent(kMouseX, 3); }, 2},
-        {"press, then y move", [] { press(); queueMouseEvent(kMouseY, -1); }, 2},
-        {"move, then press", [] { queueMouseEvent(kMouseX, 3); press(); }, 1},
-        {"press, then wheel", [] { press(); queueMouseEvent(kMouseWheel, 120); }, 1},
-        {"press, then zero move", [] { press(); queueMouseEvent(kMouseX, 0); }, 2},
-        {"press, move, release", [] { press(); queueMouseEvent(kMouseX, 3); release(); }, 0},
-        {"press, release", [] { press(); release(); }, 0},
-        {"press, move, press again", [] { press(); queueMouseEvent(kMouseX, 3); press(); }, 1},
-        {"right press, then move", [] { queueMouseEvent(kButtonRight, kButtonDown); queueMouseEvent(kMouseX, 1); }, 0},
+        {"press, then x move",
+         [] {
+             press();
+             queueMouseEvent(kMouseX, 3);
+         },
+         2},
+        {"press, then y move",
+         [] {
+             press();
+             queueMouseEvent(kMouseY, -1);
+         },
+         2},
+        {"move, then press",
+         [] {
+             queueMouseEvent(kMouseX, 3);
+             press();
+         },
+         1},
+        {"press, then wheel",
+         [] {
+             press();
+             queueMouseEvent(kMouseWheel, 120);
+         },
+         1},
+        {"press, then zero move",
+         [] {
+             press();
+             queueMouseEvent(kMouseX, 0);
+         },
+         2},
+        {"press, move, release",
+         [] {
+             press();
+             queueMouseEvent(kMouseX, 3);
+             release();
+         },
+         0},
+        {"press, release",
+         [] {
+             press();
+             release();
+         },
+         0},
+        {"press, move, press again",
+         [] {
+             press();
+             queueMouseEvent(kMouseX, 3);
+             press();
+         },
+         1},
+        {"right press, then move",
+         [] {
+             queueMouseEvent(kButtonRight, kButtonDown);
+             queueMouseEvent(kMouseX, 1);
+         },
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,13 +197,10 @@ TEST_F(MouseTest, ButtonsFollowBit7OfTheLowByte) {
         int32_t data;
         int left, right, middle;
     } cases[] = {
-        {kButtonLeft, 0x80, 1, 0, 0},
-        {kButtonLeft, 0x7F, 0, 0, 0},
-        {kButtonLeft, 0xFF, 1, 0, 0},
-        {kButtonLeft, 0x100, 0, 0, 0},       // bit 8, not bit 7
-        {kButtonLeft, -128, 1, 0, 0},        // 0xFFFFFF80
-        {kButtonRight, 0x80, 0, 1, 0},
-        {kButtonMiddle, 0x80, 0, 0, 1},
+        {kButtonLeft, 0x80, 1, 0, 0},  {kButtonLeft, 0x7F, 0, 0, 0},
+        {kButtonLeft, 0xFF, 1, 0, 0},  {kButtonLeft, 0x100, 0, 0, 0}, // bit 8, not bit 7
+        {kButtonLeft, -128, 1, 0, 0},                                 // 0xFFFFFF80
+        {kButtonRight, 0x80, 0, 1, 0}, {kButtonMiddle, 0x80, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "offset " << c.offset << " data " << c.data);
@@ -195,7 +239,7 @@ TEST_F(MouseTest, MovementIsAddedUntilTheConsumerClearsIt) {
     queueMouseEvent(kMouseX, 2);
     pollMouse();
     EXPECT_EQ(mouse.moveX, 8);
-    mouse.moveX = 0;   // the consumer takes it
+    mouse.moveX = 0; // the consumer takes it
     queueMouseEvent(kMouseX, -1);
     pollMouse();
     EXPECT_EQ(mouse.moveX, -1);
@@ -226,4 +270,4 @@ TEST_F(MouseTest, ResetEmptiesTheBufferAndRestoresTheStart) {
     EXPECT_EQ(mouse.mouseX, 200);
 }
 
-}  // namespace
+} // namespace

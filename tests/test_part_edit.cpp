@@ -41,11 +41,11 @@ TEST_F(PartEdit, PointerFollowsTheCountsAndStaysOnTheScreen) {
     };
     const Case cases[] = {
         {200, 200, 10, -5, 210, 195},
-        {600, 450, 100, 100, 640, 480},     // both far ends are included
+        {600, 450, 100, 100, 640, 480}, // both far ends are included
         {10, 10, -50, -50, 0, 0},
         {640, 480, 0, 0, 640, 480},
-        {200, 200, 65536 + 5, -65536, 205, 200},   // 16-bit arithmetic
-        {200, 200, 32767, 0, 0, 200},              // wraps negative, then held at 0
+        {200, 200, 65536 + 5, -65536, 205, 200}, // 16-bit arithmetic
+        {200, 200, 32767, 0, 0, 200},            // wraps negative, then held at 0
     };
     for (const Case& c : cases) {
         mouse.mouseX = c.x;
@@ -59,10 +59,10 @@ TEST_F(PartEdit, PointerFollowsTheCountsAndStaysOnTheScreen) {
 }
 
 TEST_F(PartEdit, LeftButtonPlacesAndRightButtonSizes) {
-    editor.menuSelection = 3;   // head
-    frame(-100, -150, 1, 0);    // pointer at (100, 50)
+    editor.menuSelection = 3; // head
+    frame(-100, -150, 1, 0);  // pointer at (100, 50)
     frame(0, 0, 0, 0);
-    frame(60, 70, 0, 1);        // (160, 120)
+    frame(60, 70, 0, 1); // (160, 120)
     EXPECT_EQ(part(head).srcX, 100.0f);
     EXPECT_EQ(part(head).srcY, 50.0f);
     EXPECT_EQ(part(head).width, 60.0f);
@@ -77,18 +77,18 @@ TEST_F(PartEdit, LeftButtonPlacesAndRightButtonSizes) {
 }
 
 TEST_F(PartEdit, RightButtonLeftOfOrAboveTheOriginGivesNegativeSizes) {
-    editor.menuSelection = 13;   // leftFoot
-    frame(0, 0, 1, 0);           // origin (200, 200)
+    editor.menuSelection = 13; // leftFoot
+    frame(0, 0, 1, 0);         // origin (200, 200)
     frame(-60, 0, 0, 1);
     EXPECT_EQ(part(leftFoot).width, -60.0f);
     EXPECT_EQ(part(leftFoot).height, 0.0f);
-    frame(30, -90, 0, 1);        // the right button drags the far corner
+    frame(30, -90, 0, 1); // the right button drags the far corner
     EXPECT_EQ(part(leftFoot).width, -30.0f);
     EXPECT_EQ(part(leftFoot).height, -90.0f);
 }
 
 TEST_F(PartEdit, BothButtonsGiveAnEmptyRectangleAtThePointer) {
-    editor.menuSelection = 6;    // rightArm
+    editor.menuSelection = 6; // rightArm
     editor.body.parts[rightArm].width = 40.0f;
     editor.body.parts[rightArm].height = 30.0f;
     frame(-20, 10, 1, 1);
@@ -151,7 +151,7 @@ TEST_F(SheetOutline, FourEdgesTruncatedWithTheFarCornerOpen) {
     }
     EXPECT_EQ(backBuffer.at(41, 61), 0);
     EXPECT_EQ(backBuffer.at(40, 20), 0);
-    EXPECT_EQ(painted(), 30 + 30 + 40 + 40 - 1);   // top and left share (10, 20)
+    EXPECT_EQ(painted(), 30 + 30 + 40 + 40 - 1); // top and left share (10, 20)
 }
 
 TEST_F(SheetOutline, HighlightedIsWhite) {
@@ -167,10 +167,10 @@ TEST_F(SheetOutline, EmptyAndNegativeExtents) {
         int pixels;
     };
     const Case cases[] = {
-        {0, 0, 0},       // nothing at all
-        {0, 10, 10},     // one vertical line (left and right edge coincide)
-        {-20, 10, 20},   // only the two vertical edges
-        {20, -10, 40},   // only the two horizontal edges
+        {0, 0, 0},     // nothing at all
+        {0, 10, 10},   // one vertical line (left and right edge coincide)
+        {-20, 10, 20}, // only the two vertical edges
+        {20, -10, 40}, // only the two horizontal edges
         {-20, -10, 0},
     };
     for (const Case& c : cases) {
@@ -180,8 +180,8 @@ TEST_F(SheetOutline, EmptyAndNegativeExtents) {
     }
     clearSurface(backBuffer);
     outline(100, 100, -20, 10, 0);
-    EXPECT_EQ(backBuffer.at(100, 105), kBlue);   // left edge at the origin
-    EXPECT_EQ(backBuffer.at(80, 105), kBlue);    // right edge at origin + width
+    EXPECT_EQ(backBuffer.at(100, 105), kBlue); // left edge at the origin
+    EXPECT_EQ(backBuffer.at(80, 105), kBlue);  // right edge at origin + width
 }
 
 TEST_F(SheetOutline, ClippedAtTheScreenEdges) {
@@ -203,19 +203,19 @@ protected:
 TEST_F(PreviewPart, DrawsThePartWhereTheLinkedFigurePlacesIt) {
     Body body{};
     body.parts[head] = BodyPart{0, 0, 0, 0, 0, 0, 10, 5, 4, 3, 0};
-    body.parts[rightFoot] = BodyPart{0, 0, 0, 0, 0, 0, 20, 17, 2, 3, 0};   // soul y 460
-    body.parts[leftArm].width = 7.0f;                                       // soul x 7
+    body.parts[rightFoot] = BodyPart{0, 0, 0, 0, 0, 0, 20, 17, 2, 3, 0}; // soul y 460
+    body.parts[leftArm].width = 7.0f;                                    // soul x 7
     linkBodyForEdit(body);
     fillRect(sheetSurface, 10, 5, 4, 3, 0x1234);
-    sheetSurface.at(11, 6) = 0;   // black on the sheet is transparent
+    sheetSurface.at(11, 6) = 0; // black on the sheet is transparent
     fillRect(backBuffer, 0, 0, 640, 480, 0x0F0F);
 
     previewPart(body, body.parts[head]);
-    EXPECT_EQ(backBuffer.at(17, 465), 0x1234);   // soul (7, 460) + sheet origin
+    EXPECT_EQ(backBuffer.at(17, 465), 0x1234); // soul (7, 460) + sheet origin
     EXPECT_EQ(backBuffer.at(20, 467), 0x1234);
     EXPECT_EQ(backBuffer.at(18, 466), 0x0F0F);
     EXPECT_EQ(backBuffer.at(21, 465), 0x0F0F);
-    EXPECT_EQ(body.parts[head].x, 10.0f);        // the Body is not changed
+    EXPECT_EQ(body.parts[head].x, 10.0f); // the Body is not changed
 }
 
 TEST_F(PreviewPart, NoPictureForEmptyOrInvertedRectangles) {
@@ -237,9 +237,9 @@ protected:
         clearSurface(backBuffer);
         clearSurface(effectsSurface);
         setColorKey(effectsSurface);
-        fillRect(effectsSurface, 0, 200, 50, 50, 0x1111);    // open hand
-        fillRect(effectsSurface, 50, 200, 50, 50, 0x2222);   // gripping hand
-        effectsSurface.at(0, 200) = 0;                       // a transparent pixel
+        fillRect(effectsSurface, 0, 200, 50, 50, 0x1111);  // open hand
+        fillRect(effectsSurface, 50, 200, 50, 50, 0x2222); // gripping hand
+        effectsSurface.at(0, 200) = 0;                     // a transparent pixel
     }
 };
 
@@ -249,9 +249,9 @@ TEST_F(EditorCursor, OpenHandGripsWhileTheLeftButtonIsDown) {
     drawEditorCursor();
     EXPECT_EQ(backBuffer.at(101, 60), 0x1111);
     EXPECT_EQ(backBuffer.at(149, 109), 0x1111);
-    EXPECT_EQ(backBuffer.at(100, 60), 0);        // keyed
+    EXPECT_EQ(backBuffer.at(100, 60), 0); // keyed
     EXPECT_EQ(backBuffer.at(150, 60), 0);
-    EXPECT_EQ(backBuffer.at(99, 60), 0);         // the pointer is the corner
+    EXPECT_EQ(backBuffer.at(99, 60), 0); // the pointer is the corner
 
     mouse.leftButton = 1;
     drawEditorCursor();

@@ -60,9 +60,9 @@ TEST_F(PhysicsTest, FreePartMovesBouncesAndIsHurtByHardImpacts) {
 
 TEST_F(PhysicsTest, PartOnTheFloorHopsWithoutRestOrDamage) {
     BodyPart& part = loosePart(100, 440, 1, 0);
-    stepPart(game, leftFoot);   // gravity takes it just past the floor
+    stepPart(game, leftFoot); // gravity takes it just past the floor
     EXPECT_FLOAT_EQ(part.y + part.height, 480.22f);
-    stepPart(game, leftFoot);   // lifted 3 pixels, stopped, sideways slowed by 0.6
+    stepPart(game, leftFoot); // lifted 3 pixels, stopped, sideways slowed by 0.6
     EXPECT_FLOAT_EQ(part.y, 437.22f);
     EXPECT_EQ(part.vy, 0.0f);
     EXPECT_FLOAT_EQ(part.vx, 0.57624f);
@@ -180,14 +180,17 @@ struct ScoreCase {
 
 TEST_F(PhysicsTest, TearingOffScoresOnlyInARunningScoreAttack) {
     const ScoreCase cases[] = {
-        {ScoreAttack, 0.0f, head, 500}, {ScoreAttack, 0.0f, torso, 300},
-        {ScoreAttack, 0.0f, hips, 200}, {ScoreAttack, 0.0f, rightHand, 100},
-        {ScoreAttack, 0.0f, leftFoot, 100}, {ScoreAttack, 1.0f, head, 0},
+        {ScoreAttack, 0.0f, head, 500},
+        {ScoreAttack, 0.0f, torso, 300},
+        {ScoreAttack, 0.0f, hips, 200},
+        {ScoreAttack, 0.0f, rightHand, 100},
+        {ScoreAttack, 0.0f, leftFoot, 100},
+        {ScoreAttack, 1.0f, head, 0},
         {Normal, 0.0f, head, 0},
     };
     for (const ScoreCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " timeUp " << c.timeUp
-                                          << " part " << c.partIndex);
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << c.mode << " timeUp " << c.timeUp << " part " << c.partIndex);
         setUpFigure(game);
         clearSoundPlays();
         game.gameMode = c.mode;

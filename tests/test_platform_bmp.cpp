@@ -82,7 +82,8 @@ TEST_F(PlatformBmp, DecodesRowsTopToBottomAsRgb) {
         ASSERT_TRUE(loadBmp(path_.c_str(), image)) << c.name;
         EXPECT_EQ(image.width, 3) << c.name;
         EXPECT_EQ(image.height, 2) << c.name;
-        EXPECT_EQ(image.pixels, (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}))
+        EXPECT_EQ(image.pixels,
+                  (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}))
             << c.name;
     }
 }

@@ -100,7 +100,7 @@ TEST(PlatformHeadless, DisplayIsVirtualAndKeepsTheLastFrame) {
     std::vector<uint16_t> frame(kScreenWidth * kScreenHeight);
     for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = uint16_t(i * 7);
     presentFrame(frame.data());
-    frame[0] = 0xFFFF;  // the kept copy is not the caller's buffer
+    frame[0] = 0xFFFF; // the kept copy is not the caller's buffer
     const uint16_t* kept = presentedFrame();
     EXPECT_EQ(kept[0], 0);
     EXPECT_EQ(kept[1], 7);
@@ -112,8 +112,8 @@ TEST(PlatformHeadless, DisplayIsVirtualAndKeepsTheLastFrame) {
 TEST(PlatformHeadless, VoicesFollowTheClockAndTheirLength) {
     useHeadless({});
     ASSERT_TRUE(openAudio(20));
-    PcmFormat format;  // 16-bit mono 22050 Hz
-    std::vector<unsigned char> samples(2205 * 2);  // 100 ms
+    PcmFormat format;                             // 16-bit mono 22050 Hz
+    std::vector<unsigned char> samples(2205 * 2); // 100 ms
     ASSERT_TRUE(loadVoice(3, format, samples.data(), samples.size()));
     Event event;
     EXPECT_TRUE(playVoice(3));

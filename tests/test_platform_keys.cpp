@@ -13,7 +13,7 @@ struct KeyCase {
     int expected;
 };
 
-constexpr int kArrowBit = 1 << 30;  // SDL's keycodes of keys without a character
+constexpr int kArrowBit = 1 << 30; // SDL's keycodes of keys without a character
 
 TEST(PlatformKeys, MapsKeysTheProgramsRead) {
     const KeyCase cases[] = {
@@ -54,7 +54,7 @@ TEST(PlatformKeys, NumberPadDigitsByPlaceWhateverNumLock) {
     for (int digit = 0; digit <= 9; ++digit) {
         const int place = digit == 0 ? scancode::Kp0 : scancode::Kp1 + digit - 1;
         const int numLockOn = kArrowBit | place;
-        const int numLockOff = kArrowBit | scancode::Left;  // what num lock off may report
+        const int numLockOff = kArrowBit | scancode::Left; // what num lock off may report
         EXPECT_EQ(virtualKey(place, numLockOn), 0x60 + digit) << digit;
         EXPECT_EQ(virtualKey(place, numLockOff), 0x60 + digit) << digit;
     }

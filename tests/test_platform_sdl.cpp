@@ -2,10 +2,10 @@
 // audio drivers stand in for them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/platform.h"
@@ -101,7 +101,7 @@ TEST_F(PlatformSdlAudio, ConvertsEveryFormatTheVoicesTake) {
 
 TEST_F(PlatformSdlAudio, AVoiceStillPlayingIsNotRestarted) {
     ASSERT_TRUE(openAudio(2));
-    std::vector<unsigned char> samples(2205, 0x80);  // 100 ms of 8-bit silence
+    std::vector<unsigned char> samples(2205, 0x80); // 100 ms of 8-bit silence
     ASSERT_TRUE(loadVoice(1, pcm(1, 1, 22050, 8), samples.data(), samples.size()));
     EXPECT_FALSE(playVoice(0)) << "never loaded";
     EXPECT_TRUE(playVoice(1));

@@ -31,4 +31,4 @@ TEST(Rng, ValuesStayWithin15BitsAndSeedsRepeat) {
     EXPECT_EQ(nextRandom(a), 38);
 }
 
-}  // namespace
+} // namespace

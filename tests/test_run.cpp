@@ -34,9 +34,9 @@ TEST(CommandLine, NothingGivenIsTheDesktopGame) {
 }
 
 TEST(CommandLine, AHeadlessRunWithEverything) {
-    const Parsed p = parseArgs({"--headless", "--frames", "30", "--script", "in.txt", "--trace", "t.jsonl",
-                                "--shot", "2:f.png", "--shot", "29:dir/last frame.png", "--data", "d",
-                                "--seed", "4294967295"});
+    const Parsed p =
+        parseArgs({"--headless", "--frames", "30", "--script", "in.txt", "--trace", "t.jsonl", "--shot",
+                   "2:f.png", "--shot", "29:dir/last frame.png", "--data", "d", "--seed", "4294967295"});
     ASSERT_TRUE(p.ok) << p.error;
     const RunOptions& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -73,9 +73,9 @@ TEST(CommandLine, ShotFileMayHoldAColon) {
 
 TEST(CommandLine, RejectedCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--headless"},                                   // needs --frames
+        {"--headless"}, // needs --frames
         {"--headless", "--script", "in.txt"},
-        {"--frames", "5"},                                // needs --headless
+        {"--frames", "5"}, // needs --headless
         {"--script", "in.txt"},
         {"--trace", "t.jsonl"},
         {"--shot", "1:f.png"},
@@ -85,7 +85,7 @@ TEST(CommandLine, RejectedCommandLines) {
         {"--headless", "--frames", "5x"},
         {"--headless", "--frames", ""},
         {"--headless", "--frames", "99999999999999999999"},
-        {"--headless", "--frames"},                       // value missing
+        {"--headless", "--frames"}, // value missing
         {"--headless", "--frames", "1", "--shot", "f.png"},
         {"--headless", "--frames", "1", "--shot", ":f.png"},
         {"--headless", "--frames", "1", "--shot", "1:"},
@@ -120,4 +120,4 @@ TEST(CommandLine, UsageNamesTheProgramAndTheSeedOnlyWhenAsked) {
     EXPECT_NE(editor.find("--shot F:FILE.png"), std::string::npos) << editor;
 }
 
-}  // namespace
+} // namespace

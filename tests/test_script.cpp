@@ -20,7 +20,8 @@ using platform::ScriptedEvent;
 std::string describe(const ScriptedEvent& s) {
     const std::string f = std::to_string(s.frame) + " ";
     switch (s.event.kind) {
-    case Event::Mouse: return f + "mouse " + std::to_string(s.event.offset) + " " + std::to_string(s.event.data);
+    case Event::Mouse:
+        return f + "mouse " + std::to_string(s.event.offset) + " " + std::to_string(s.event.data);
     case Event::KeyDown: return f + "down " + std::to_string(s.event.key);
     case Event::KeyUp: return f + "up " + std::to_string(s.event.key);
     case Event::Close: return f + "close";
@@ -89,19 +90,20 @@ TEST(Script, EventsKeepFileOrderAcrossLines) {
         "1 move 4 0\n"
         "3 move 0 2   # after the press\n"
         "10 quit\n";
-    EXPECT_EQ(parse(text), (std::vector<std::string>{"3 mouse 12 128", "1 mouse 0 4", "3 mouse 4 2", "10 quit"}));
+    EXPECT_EQ(parse(text),
+              (std::vector<std::string>{"3 mouse 12 128", "1 mouse 0 4", "3 mouse 4 2", "10 quit"}));
     EXPECT_EQ(parse("0 close\r\n1 quit\r\n").size(), 2u) << "Windows line ends";
 }
 
 TEST(Script, BadLinesAreReportedByNumber) {
     const char* bad[] = {
-        "move 1 2",             // no frame
-        "-1 close",             // negative frame
+        "move 1 2", // no frame
+        "-1 close", // negative frame
         "x close",
         "1.5 close",
-        "0",                    // no event
+        "0", // no event
         "0 jump",
-        "0 move 1",             // missing value
+        "0 move 1", // missing value
         "0 move 1 2 3",
         "0 move a 2",
         "0 movex",
@@ -111,11 +113,11 @@ TEST(Script, BadLinesAreReportedByNumber) {
         "0 release left right",
         "0 keydown",
         "0 keydown ENTER",
-        "0 keydown escape",     // names are upper case
+        "0 keydown escape", // names are upper case
         "0 keydown 0x00",
         "0 keydown 0x100",
         "0 keydown 0x",
-        "0 keydown 65",         // codes are written 0xNN
+        "0 keydown 65", // codes are written 0xNN
         "0 close now",
         "0 quit 1",
     };
@@ -131,17 +133,17 @@ TEST(Script, BadLinesAreReportedByNumber) {
 
 TEST(Script, NumbersOutsideTheirRangeAreRejected) {
     const char* bad[] = {
-        "4294967296 close",       // a frame number beyond int
+        "4294967296 close", // a frame number beyond int
         "99999999999 quit",
-        "0 movex 4294967296",     // a device count beyond 32 bits
-        "0 move 1 -4294967297",
-        "0 wheel 99999999999999999999",
+        "0 movex 4294967296", // a device count beyond 32 bits
+        "0 move 1 -4294967297", "0 wheel 99999999999999999999",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         std::vector<ScriptedEvent> events;
         std::string error;
-        EXPECT_FALSE(parseScript(line, events, error)) << "parsed as " << (events.empty() ? "nothing" : describe(events[0]));
+        EXPECT_FALSE(parseScript(line, events, error))
+            << "parsed as " << (events.empty() ? "nothing" : describe(events[0]));
     }
     EXPECT_EQ(parse("2147483647 movex -2147483648"),
               std::vector<std::string>{"2147483647 mouse 0 -2147483648"});
@@ -152,4 +154,4 @@ TEST(Script, NumbersAreDecimalEvenWithLeadingZeros) {
     EXPECT_EQ(parse("08 close"), std::vector<std::string>{"8 close"});
 }
 
-}  // namespace
+} // namespace

@@ -49,14 +49,14 @@ TEST_F(SoundBankTest, AVoiceStillPlayingIsNotRestarted) {
     const char* failed = nullptr;
     ASSERT_EQ(initSound(&failed), 1);
     playSound(0);
-    playSound(0);    // the 50 ms hit still sounds
-    playSound(1);    // another copy of the hit is free
+    playSound(0); // the 50 ms hit still sounds
+    playSound(1); // another copy of the hit is free
     wait(30);
     playSound(0);
-    wait(40);        // 70 ms in: the first hit has ended
+    wait(40); // 70 ms in: the first hit has ended
     playSound(0);
     playSound(19);
-    playSound(20);   // no such voice: ignored
+    playSound(20); // no such voice: ignored
     const auto& plays = soundPlays();
     ASSERT_EQ(plays.size(), 6u);
     const bool expected[] = {true, false, true, false, true, true};
@@ -72,8 +72,8 @@ TEST_F(SoundBankTest, AVoiceStillPlayingIsNotRestarted) {
 TEST_F(SoundBankTest, FirstFileThatCannotBeLoadedStopsTheLoad) {
     const struct {
         const char* file;
-        bool broken;          // present but not a wave image
-        const char* failed;   // the name initSound reports
+        bool broken;        // present but not a wave image
+        const char* failed; // the name initSound reports
     } cases[] = {
         {"wave2/himei5.wav", false, "wave2\\himei5.wav"},
         {"wave2/himei1.wav", false, "wave2\\himei1.wav"},

@@ -17,7 +17,7 @@ TEST(TraceReader, ReadsATraceLine) {
         R"("text":"\u3042\u3068=29.95\"ok\""}],"score":"nan","elapsed":-inf_is_not_json})";
     Json line;
     std::string error;
-    EXPECT_FALSE(parseJson(text, line, error));   // a bare -inf is not JSON
+    EXPECT_FALSE(parseJson(text, line, error)); // a bare -inf is not JSON
 
     const std::string good =
         R"({"frame":3,"mouse":{"x":200,"y":-1},"texts":[{"x":20,"y":446,"rgb":[255,12,13],)"
@@ -65,13 +65,12 @@ TEST(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
 
     const auto bmp = readBytes(dir + "/lion.bmp");
     ASSERT_GE(bmp.size(), 54u);
-    EXPECT_EQ(bmp.size(), 54u + 25u * 76u);   // 25 rows of 75 bytes padded to 76
+    EXPECT_EQ(bmp.size(), 54u + 25u * 76u); // 25 rows of 75 bytes padded to 76
 }
 
 TEST(ProgramRun, CapturesExitCodeOutputAndFolder) {
     const std::string dir = makeTempDir("qmx_support_");
-    const ProgramResult r =
-        runProgram("/bin/sh", {"-c", "pwd; echo oops >&2; exit 3"}, dir, 10);
+    const ProgramResult r = runProgram("/bin/sh", {"-c", "pwd; echo oops >&2; exit 3"}, dir, 10);
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.out, std::filesystem::canonical(dir).string() + "\n");

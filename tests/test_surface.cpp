@@ -57,8 +57,8 @@ protected:
 struct BlitCase {
     const char* name;
     int32_t x, y, width, height, sourceX, sourceY;
-    int x0, y0, w, h;   // expected destination area (w or h 0: nothing)
-    int dx, dy;         // destination minus source position
+    int x0, y0, w, h; // expected destination area (w or h 0: nothing)
+    int dx, dy;       // destination minus source position
 };
 
 TEST_F(SurfaceTest, BlitClipsToTheScreen) {
@@ -117,7 +117,8 @@ TEST_F(SurfaceTest, BlitWithSourceReachingPastTheSourceDrawsNothing) {
 
 TEST_F(SurfaceTest, BlitEndingExactlyAtTheSourceEdgeCopies) {
     blitClipped(*dst, 0, 0, 10, 10, *src, 630, 470, 0);
-    expectDestination([](int x, int y) { return x < 10 && y < 10 ? sourcePixel(x + 630, y + 470) : kBackground; });
+    expectDestination(
+        [](int x, int y) { return x < 10 && y < 10 ? sourcePixel(x + 630, y + 470) : kBackground; });
 }
 
 TEST_F(SurfaceTest, HugeCoordinatesDrawNothingAndDoNotOverflow) {
@@ -167,7 +168,7 @@ TEST_F(SurfaceTest, CopyWithinOneSurfaceBehavesLikeACopyFromTheOriginal) {
 struct FillCase {
     const char* name;
     int32_t x, y, width, height;
-    int x0, y0, x1, y1;   // expected filled area, right/bottom exclusive
+    int x0, y0, x1, y1; // expected filled area, right/bottom exclusive
 };
 
 TEST_F(SurfaceTest, FillClampsEachSideToTheScreen) {
@@ -198,7 +199,7 @@ TEST_F(SurfaceTest, FillClampsEachSideToTheScreen) {
 
 TEST_F(SurfaceTest, FillKeepsTheLow16BitsOfThePixelValue) {
     fillRect(*dst, 0, 0, 1, 1, 0xABCD1234u);
-    fillRect(*dst, 1, 0, 1, 1, 0x00FFu + 65280u);   // colour 1 of an outline
+    fillRect(*dst, 1, 0, 1, 1, 0x00FFu + 65280u); // colour 1 of an outline
     fillRect(*dst, 2, 0, 1, 1, 0xFFFF0000u);
     EXPECT_EQ(dst->at(0, 0), 0x1234);
     EXPECT_EQ(dst->at(1, 0), 0xFFFF);
@@ -217,7 +218,7 @@ TEST(Rgb565, PacksTheTopBitsOfEachChannel) {
     EXPECT_EQ(rgb565(255, 0, 0), 0xF800);
     EXPECT_EQ(rgb565(0, 255, 0), 0x07E0);
     EXPECT_EQ(rgb565(0, 0, 255), 0x001F);
-    EXPECT_EQ(rgb565(7, 3, 7), 0x0000);   // below one step of each channel
+    EXPECT_EQ(rgb565(7, 3, 7), 0x0000); // below one step of each channel
 }
 
-}  // namespace
+} // namespace

@@ -26,9 +26,10 @@ std::string floatText(float value) {
 }
 
 TEST(Trace, FloatsReadBackAsTheSameFloat) {
-    const float values[] = {0.0f, 1.0f, -2.5f, 0.1f, 1.0f / 3.0f, 480.0f - 123.456f, 16777217.0f,
-                            1e30f, -1e-30f, FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
-                            3.4028233e38f, 0.30000001f};
+    const float values[] = {
+        0.0f,          1.0f,       -2.5f,   0.1f,    1.0f / 3.0f, 480.0f - 123.456f,
+        16777217.0f,   1e30f,      -1e-30f, FLT_MAX, FLT_MIN,     std::numeric_limits<float>::denorm_min(),
+        3.4028233e38f, 0.30000001f};
     for (float v : values) {
         const std::string text = floatText(v);
         SCOPED_TRACE(text);
@@ -57,7 +58,7 @@ TEST(Trace, StringsAreEscaped) {
         {"say \"hi\"", "\"say \\\"hi\\\"\""},
         {"body\\ene0.bmp", "\"body\\\\ene0.bmp\""},
         {"a\nb\tc\x01", "\"a\\u000ab\\u0009c\\u0001\""},
-        {"\xE9\xA0\xAD", "\"\xE9\xA0\xAD\""},   // UTF-8 passes unchanged
+        {"\xE9\xA0\xAD", "\"\xE9\xA0\xAD\""}, // UTF-8 passes unchanged
         {"", "\"\""},
     };
     for (const Case& c : cases) {
@@ -112,14 +113,14 @@ TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
 
     traceDrawnText(5, 6, 255, 128, 0, "say \"\xE9\xA0\xAD\"");
     Surface* scratch = &spareSurface;
-    drawText(*scratch, 1, 2, "\x93\xaa", 1, 2, 3);   // drawText feeds the trace, decoded
+    drawText(*scratch, 1, 2, "\x93\xaa", 1, 2, 3); // drawText feeds the trace, decoded
     writeTraceLine(7);
-    writeTraceLine(8);   // the texts belong to one frame only
+    writeTraceLine(8); // the texts belong to one frame only
     setTraceSource(nullptr, nullptr);
     writeTraceLine(9);
     closeTrace();
     EXPECT_FALSE(tracing());
-    writeTraceLine(10);   // after closing: nothing, no crash
+    writeTraceLine(10); // after closing: nothing, no crash
 
     std::string errors;
     const std::vector<Json> lines = readTrace(path, &errors);
@@ -151,7 +152,8 @@ TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
     EXPECT_TRUE(std::isnan(parts[leftArm].life));
     EXPECT_EQ(parts[head].vx, 0.1f);
     EXPECT_EQ(parts[torso].x, 10.0f);
-    for (const char* key : {"life", "x", "y", "vx", "vy", "parent", "srcX", "srcY", "width", "height", "hold"})
+    for (const char* key :
+         {"life", "x", "y", "vx", "vy", "parent", "srcX", "srcY", "width", "height", "hold"})
         EXPECT_TRUE(l["parts"][3].has(key)) << key;
     EXPECT_EQ(traceInt(l, "stage"), 3) << "the program's own keys follow";
 
@@ -166,4 +168,4 @@ TEST(Trace, OpenFailsForAPathThatCannotBeCreated) {
     EXPECT_FALSE(tracing());
 }
 
-}  // namespace
+} // namespace

@@ -63,8 +63,9 @@ protected:
 std::vector<uint32_t> gradient(int width, int height) {
     std::vector<uint32_t> rgb(std::size_t(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) rgb[std::size_t(y) * width + x] = uint32_t((x % 32) * 8 + 7) << 16 |
-                                                                          uint32_t((y % 64) * 4 + 3) << 8 | 0x80;
+        for (int x = 0; x < width; ++x)
+            rgb[std::size_t(y) * width + x] =
+                uint32_t((x % 32) * 8 + 7) << 16 | uint32_t((y % 64) * 4 + 3) << 8 | 0x80;
     return rgb;
 }
 
@@ -88,7 +89,7 @@ TEST_F(VideoTest, ImagePlacedAtAnOffsetAndCutAtTheEdges) {
         const char* name;
         int32_t x, y;
     } cases[] = {
-        {"inside", 300, 100}, {"off the left", -10, 5}, {"off the bottom right", 620, 470},
+        {"inside", 300, 100},   {"off the left", -10, 5},          {"off the bottom right", 620, 470},
         {"wholly off", 640, 0}, {"far off", INT32_MAX, INT32_MIN}, {"far off left", INT32_MIN, 0},
     };
     for (const Case& c : cases) {
@@ -114,7 +115,7 @@ TEST_F(VideoTest, SpritesInARowLeaveTheirNeighboursIntact) {
     writeSolidBmp24("strip.bmp", 60, 10, 0x00FF00);
     loadBitmap(*surface, "a.bmp", 0, 200, 25, 25);
     loadBitmap(*surface, "b.bmp", 25, 200, 25, 25);
-    loadBitmap(*surface, "strip.bmp", 0, 0, 600, 100);   // a later load above them
+    loadBitmap(*surface, "strip.bmp", 0, 0, 600, 100); // a later load above them
     expectPixels(*surface, [](int x, int y) {
         if (y < 100 && x < 600) return rgb565(0, 0xFF, 0);
         if (y >= 200 && y < 225 && x < 25) return rgb565(0xFF, 0, 0);
@@ -162,7 +163,8 @@ TEST_F(VideoTest, EnlargingRepeatsPixels) {
 TEST_F(VideoTest, ZeroInOneDimensionKeepsThatDimension) {
     writeSolidBmp24("bar.bmp", 8, 3, 0x123456);
     loadBitmap(*surface, "bar.bmp", 0, 0, 16, 0);
-    expectPixels(*surface, [](int x, int y) { return x < 16 && y < 3 ? rgb565(0x12, 0x34, 0x56) : kBackground; });
+    expectPixels(*surface,
+                 [](int x, int y) { return x < 16 && y < 3 ? rgb565(0x12, 0x34, 0x56) : kBackground; });
 }
 
 using VideoDeathTest = VideoTest;
@@ -179,7 +181,8 @@ TEST_F(VideoDeathTest, BadImageEndsTheProgramWithItsMessage) {
     writeBytes("text.bmp", std::vector<unsigned char>(200, 'x'));
     writeBytes("empty.bmp", {});
     fs::create_directories("folder.bmp");
-    const char* names[] = {"missing.bmp", "short.bmp", "truncated.bmp", "text.bmp", "empty.bmp", "folder.bmp"};
+    const char* names[] = {"missing.bmp", "short.bmp", "truncated.bmp",
+                           "text.bmp",    "empty.bmp", "folder.bmp"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         EXPECT_EXIT(loadBitmap(*surface, name, 0, 0, 0, 0), ::testing::ExitedWithCode(1),
@@ -208,7 +211,7 @@ TEST_F(VideoTest, OutlineColourIsColourTimes65280Plus255) {
     EXPECT_EQ(surface->at(0, 0), 0xFFFF);
     drawRectOutline(*surface, 100, 100, 5, 5, 0);
     EXPECT_EQ(surface->at(100, 100), 0x00FF);
-    drawRectOutline(*surface, 200, 200, 5, 5, 2);   // 2 * 65280 + 255 = 0x1FEFF
+    drawRectOutline(*surface, 200, 200, 5, 5, 2); // 2 * 65280 + 255 = 0x1FEFF
     EXPECT_EQ(surface->at(200, 200), 0xFEFF);
 }
 
@@ -246,7 +249,7 @@ TEST_F(VideoTest, DrawPartCopiesTheTruncatedSheetRectangleWithTheKey) {
     auto sheet = std::make_unique<Surface>();
     for (int y = 0; y < kSurfaceHeight; ++y)
         for (int x = 0; x < kSurfaceWidth; ++x) sheet->at(x, y) = uint16_t(0x100 + x + y);
-    sheet->at(51, 31) = 0;   // a transparent pixel of the part
+    sheet->at(51, 31) = 0; // a transparent pixel of the part
     setColorKey(*sheet);
     BodyPart part{};
     part.x = 3.9f;
@@ -273,7 +276,8 @@ TEST_F(VideoTest, InitClearsTheSurfacesAndFlipShowsTheBackBuffer) {
     fillAll(backBuffer, 0x3333);
     backBuffer.at(639, 479) = 0x4444;
     flipFrame();
-    expectPixels(primarySurface, [](int x, int y) { return x == 639 && y == 479 ? uint16_t(0x4444) : uint16_t(0x3333); });
+    expectPixels(primarySurface,
+                 [](int x, int y) { return x == 639 && y == 479 ? uint16_t(0x4444) : uint16_t(0x3333); });
     EXPECT_EQ(std::memcmp(platform::presentedFrame(), backBuffer.pixels, sizeof backBuffer.pixels), 0);
 }
 
@@ -292,8 +296,8 @@ TEST_F(TextTest, TextIsDrawnInExactlyItsColourOnATransparentBackground) {
         uint16_t expected;
     } cases[] = {
         {"SCORE 123", 255, 0, 0, rgb565(255, 0, 0)},
-        {"\x93\xaa", 0, 255, 255, rgb565(0, 255, 255)},   // a kanji
-        {"Ab", 0x1FF, 0x100, 0x280, rgb565(0xFF, 0x00, 0x80)},   // low bytes only
+        {"\x93\xaa", 0, 255, 255, rgb565(0, 255, 255)},        // a kanji
+        {"Ab", 0x1FF, 0x100, 0x280, rgb565(0xFF, 0x00, 0x80)}, // low bytes only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -319,10 +323,11 @@ TEST_F(TextTest, TextIsDrawnInExactlyItsColourOnATransparentBackground) {
 }
 
 TEST_F(TextTest, TextAtTheEdgesIsCut) {
-    const int32_t positions[][2] = {{630, 470}, {-5, -5}, {INT32_MIN, INT32_MIN}, {INT32_MAX, 100}, {100, INT32_MAX}};
+    const int32_t positions[][2] = {
+        {630, 470}, {-5, -5}, {INT32_MIN, INT32_MIN}, {INT32_MAX, 100}, {100, INT32_MAX}};
     for (const auto& at : positions) drawText(*surface, at[0], at[1], "WWWW", 255, 255, 255);
     for (int y = 16; y < 460; ++y)
         for (int x = 16; x < 620; ++x) ASSERT_EQ(surface->at(x, y), kBackground) << x << ", " << y;
 }
 
-}  // namespace
+} // namespace

@@ -27,8 +27,24 @@ Bytes chunk(const char* id, const Bytes& data, bool pad = true) {
 
 // A format record: PCM, stereo, 11025 Hz, 8 bits; `length` 16 or 18 bytes.
 Bytes formatData(std::size_t length, uint16_t extra = 0) {
-    const unsigned char full[18] = {1, 0, 2, 0, 0x11, 0x2B, 0, 0, 0x22, 0x56, 0, 0, 2, 0, 8, 0,
-                                    static_cast<unsigned char>(extra), static_cast<unsigned char>(extra >> 8)};
+    const unsigned char full[18] = {1,
+                                    0,
+                                    2,
+                                    0,
+                                    0x11,
+                                    0x2B,
+                                    0,
+                                    0,
+                                    0x22,
+                                    0x56,
+                                    0,
+                                    0,
+                                    2,
+                                    0,
+                                    8,
+                                    0,
+                                    static_cast<unsigned char>(extra),
+                                    static_cast<unsigned char>(extra >> 8)};
     return Bytes(full, full + length);
 }
 
@@ -83,7 +99,7 @@ TEST_F(WaveFileTest, ReadsFormatAndSamples) {
 }
 
 TEST_F(WaveFileTest, ExtraChunksLoadTheSameAsWithout) {
-    const Bytes list = {'I', 'N', 'F', 'O', 'a', 'b', 'c'};   // odd length: padded
+    const Bytes list = {'I', 'N', 'F', 'O', 'a', 'b', 'c'}; // odd length: padded
     const std::vector<Bytes> layouts[] = {
         {chunk("fmt ", formatData(16)), chunk("LIST", list), chunk("data", kSamples)},
         {chunk("JUNK", Bytes(3, 0)), chunk("fmt ", formatData(16)), chunk("fact", Bytes(4, 9)),
@@ -128,7 +144,7 @@ TEST_F(WaveFileTest, RejectsFilesThatAreNotWholeWaveImages) {
     Bytes dataTooLong = good;
     dataTooLong[good.size() - kSamples.size() - 4] += 1;
     Bytes huge = riff({chunk("fmt ", formatData(16)), chunk("data", kSamples)});
-    for (int i = 0; i < 4; ++i) huge[16 + i] = 0xFF;   // "fmt " length 4 GiB - 1
+    for (int i = 0; i < 4; ++i) huge[16 + i] = 0xFF; // "fmt " length 4 GiB - 1
     Bytes truncated = good;
     truncated.resize(good.size() - 2);
 

@@ -31,7 +31,7 @@ Event key(Event::Kind kind, int code) {
 void down(int code) { windowProc(key(Event::KeyDown, code)); }
 void up(int code) { windowProc(key(Event::KeyUp, code)); }
 
-std::vector<std::pair<int, int>> hookCalls;   // {code, flag at the call}
+std::vector<std::pair<int, int>> hookCalls; // {code, flag at the call}
 
 void recordingHook(int code) { hookCalls.push_back({code, keyState[code]}); }
 
@@ -64,7 +64,7 @@ TEST_F(WindowTest, NumberPadKeysShareTheArrowFlags) {
         EXPECT_EQ(p.getter(), 1);
         EXPECT_EQ(keyState[p.pad], 0) << "the pad code itself is never set";
         down(p.arrow);
-        up(p.arrow);   // the arrow released while the pad key is still held
+        up(p.arrow); // the arrow released while the pad key is still held
         EXPECT_EQ(p.getter(), 0);
         down(p.arrow);
         up(p.pad);
@@ -77,13 +77,14 @@ TEST_F(WindowTest, EachGetterReadsItsOwnKey) {
         int code;
         int (*get)();
     } getters[] = {
-        {VK_B, getKeyB}, {VK_SPACE, getKeySpace}, {VK_UP, getKeyUp},
-        {VK_DOWN, getKeyDown}, {VK_LEFT, getKeyLeft}, {VK_RIGHT, getKeyRight},
+        {VK_B, getKeyB},       {VK_SPACE, getKeySpace}, {VK_UP, getKeyUp},
+        {VK_DOWN, getKeyDown}, {VK_LEFT, getKeyLeft},   {VK_RIGHT, getKeyRight},
     };
     for (const Getter& pressed : getters) {
         SCOPED_TRACE(testing::Message() << "key " << pressed.code);
         down(pressed.code);
-        for (const Getter& g : getters) EXPECT_EQ(g.get(), g.code == pressed.code ? 1 : 0) << "getter of " << g.code;
+        for (const Getter& g : getters)
+            EXPECT_EQ(g.get(), g.code == pressed.code ? 1 : 0) << "getter of " << g.code;
         up(pressed.code);
         for (const Getter& g : getters) EXPECT_EQ(g.get(), 0);
     }
@@ -96,7 +97,7 @@ TEST_F(WindowTest, RepeatedKeyDownKeepsTheFlagUntilKeyUp) {
     }
     up(VK_SPACE);
     EXPECT_EQ(getKeySpace(), 0);
-    up(VK_SPACE);   // a second release is harmless
+    up(VK_SPACE); // a second release is harmless
     EXPECT_EQ(getKeySpace(), 0);
 }
 
@@ -130,7 +131,7 @@ TEST_F(WindowTest, KeyDownHookGetsTheMappedCodeAfterTheFlagIsSet) {
     createMainWindow("qmx_test", recordingHook);
     down(VK_NUMPAD8);
     down(VK_B);
-    up(VK_B);   // key-up does not call it
+    up(VK_B); // key-up does not call it
     ASSERT_EQ(hookCalls.size(), 2u);
     EXPECT_EQ(hookCalls[0], std::make_pair(int(VK_UP), 1));
     EXPECT_EQ(hookCalls[1], std::make_pair(int(VK_B), 1));
@@ -177,7 +178,7 @@ TEST_F(WindowDeathTest, EscapeEndsEvenWithAHook) {
     EXPECT_EXIT(
         {
             down(VK_ESCAPE);
-            std::exit(3);   // must not come here
+            std::exit(3); // must not come here
         },
         ::testing::ExitedWithCode(1), "^$");
 }
@@ -219,21 +220,21 @@ TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
             const uint32_t t0 = readTimer();
             if (t0 != 0) std::exit(10);
             pollMouse();
-            if (mouse.moveX != 5) std::exit(11);   // frame 0's events before frame 0
+            if (mouse.moveX != 5) std::exit(11); // frame 0's events before frame 0
             if (getKeyB() != 0) std::exit(12);
             endFrame(t0);
             const uint32_t t1 = readTimer();
             if (t1 != 50) std::exit(13);
-            if (getKeyB() != 1) std::exit(14);     // frame 1's key before frame 1
+            if (getKeyB() != 1) std::exit(14); // frame 1's key before frame 1
             endFrame(t1);
             const uint32_t t2 = readTimer();
             if (t2 != 100) std::exit(15);
             if (getKeyB() != 0) std::exit(16);
-            endFrame(t2 - 80);                     // a frame that took 80 ms
+            endFrame(t2 - 80); // a frame that took 80 ms
             const uint32_t t3 = readTimer();
-            if (t3 != 100) std::exit(17);          // no waiting, no catch-up
+            if (t3 != 100) std::exit(17); // no waiting, no catch-up
             endFrame(t3);
-            std::exit(18);                         // the last frame must end the run
+            std::exit(18); // the last frame must end the run
         },
         ::testing::ExitedWithCode(0), "");
     std::string errors;
@@ -244,4 +245,4 @@ TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
     EXPECT_EQ(lines[0]["mouse"]["moveX"].asInt(), 5);
 }
 
-}  // namespace
+} // namespace

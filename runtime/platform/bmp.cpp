@@ -24,7 +24,7 @@ bool plausibleHeader(SDL_RWops* file) {
     if (SDL_RWread(file, header, sizeof header, 1) != 1) return false;
     if (header[0] != 'B' || header[1] != 'M') return false;
     int64_t width, height;
-    if (readLe32(header + 14) == 12) {  // the old OS/2 header: 16-bit sizes
+    if (readLe32(header + 14) == 12) { // the old OS/2 header: 16-bit sizes
         width = readLe16(header + 18);
         height = readLe16(header + 20);
     } else {
@@ -51,7 +51,8 @@ void copyPixels(SDL_Surface* surface, Image& image) {
     const auto* bytes = static_cast<const Uint8*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(bytes + std::size_t(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) image.pixels[std::size_t(y) * surface->w + x] = row[x] & 0x00FFFFFFu;
+        for (int x = 0; x < surface->w; ++x)
+            image.pixels[std::size_t(y) * surface->w + x] = row[x] & 0x00FFFFFFu;
     }
 }
 } // namespace

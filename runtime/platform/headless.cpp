@@ -9,8 +9,8 @@ namespace platform::headless {
 
 namespace {
 struct State {
-    std::vector<ScriptedEvent> script;  // sorted by frame, file order kept within one
-    std::size_t next = 0;               // first script event not yet handed out
+    std::vector<ScriptedEvent> script; // sorted by frame, file order kept within one
+    std::size_t next = 0;              // first script event not yet handed out
     int frame = 0;
     uint32_t clockMs = 0;
     VoiceClock voices;
@@ -61,4 +61,3 @@ bool playVoice(int index) { return state().voices.play(index, ticks()); }
 void closeAudio() { state().voices.reset(0); }
 
 } // namespace platform::headless
-

@@ -11,20 +11,16 @@ struct KeyPair {
 
 // Keys whose code does not depend on the layout.
 constexpr KeyPair kByPosition[] = {
-    {scancode::Return, 0x0D},     {scancode::Escape, 0x1B},
-    {scancode::Backspace, 0x08},  {scancode::Tab, 0x09},
-    {scancode::Space, 0x20},      {scancode::Pause, 0x13},
-    {scancode::Insert, 0x2D},     {scancode::Home, 0x24},
-    {scancode::PageUp, 0x21},     {scancode::Delete, 0x2E},
-    {scancode::End, 0x23},        {scancode::PageDown, 0x22},
-    {scancode::Right, 0x27},      {scancode::Left, 0x25},
-    {scancode::Down, 0x28},       {scancode::Up, 0x26},
-    {scancode::KpDivide, 0x6F},   {scancode::KpMultiply, 0x6A},
-    {scancode::KpMinus, 0x6D},    {scancode::KpPlus, 0x6B},
-    {scancode::KpEnter, 0x0D},    {scancode::KpPeriod, 0x6E},
-    {scancode::LeftCtrl, 0x11},   {scancode::RightCtrl, 0x11},
-    {scancode::LeftShift, 0x10},  {scancode::RightShift, 0x10},
-    {scancode::LeftAlt, 0x12},    {scancode::RightAlt, 0x12},
+    {scancode::Return, 0x0D},    {scancode::Escape, 0x1B},     {scancode::Backspace, 0x08},
+    {scancode::Tab, 0x09},       {scancode::Space, 0x20},      {scancode::Pause, 0x13},
+    {scancode::Insert, 0x2D},    {scancode::Home, 0x24},       {scancode::PageUp, 0x21},
+    {scancode::Delete, 0x2E},    {scancode::End, 0x23},        {scancode::PageDown, 0x22},
+    {scancode::Right, 0x27},     {scancode::Left, 0x25},       {scancode::Down, 0x28},
+    {scancode::Up, 0x26},        {scancode::KpDivide, 0x6F},   {scancode::KpMultiply, 0x6A},
+    {scancode::KpMinus, 0x6D},   {scancode::KpPlus, 0x6B},     {scancode::KpEnter, 0x0D},
+    {scancode::KpPeriod, 0x6E},  {scancode::LeftCtrl, 0x11},   {scancode::RightCtrl, 0x11},
+    {scancode::LeftShift, 0x10}, {scancode::RightShift, 0x10}, {scancode::LeftAlt, 0x12},
+    {scancode::RightAlt, 0x12},
 };
 
 int numberPadKey(int code) {

@@ -18,16 +18,16 @@ constexpr int kScreenHeight = 480;
 struct DisplayOptions {
     const char* title = "";
     bool windowed = false;
-    int scale = 1;             // window size multiplier with windowed
+    int scale = 1; // window size multiplier with windowed
 };
 
 // One input event in the terms the programs read.
 struct Event {
     enum Kind { None, Mouse, KeyDown, KeyUp, Close, Quit };
     Kind kind = None;
-    uint32_t offset = 0;       // Mouse: 0 x, 4 y, 8 wheel, 12..15 buttons
-    int32_t data = 0;          // Mouse: counts, or bit 7 set = pressed
-    int key = 0;               // KeyDown/KeyUp: Windows virtual-key code
+    uint32_t offset = 0; // Mouse: 0 x, 4 y, 8 wheel, 12..15 buttons
+    int32_t data = 0;    // Mouse: counts, or bit 7 set = pressed
+    int key = 0;         // KeyDown/KeyUp: Windows virtual-key code
 };
 
 // An event of the input script, due in the message handling just before
@@ -75,7 +75,7 @@ void closeDisplay();
 // --- Images (both backends) ----------------------------------------------
 struct Image {
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows top to bottom
+    std::vector<uint32_t> pixels; // 0x00RRGGBB, rows top to bottom
 };
 // Decodes a .bmp file. False when the file is missing or not a valid image.
 bool loadBmp(const char* path, Image& image);
@@ -83,7 +83,7 @@ bool loadBmp(const char* path, Image& image);
 // --- Audio ---------------------------------------------------------------
 // PCM format as a wave file describes it.
 struct PcmFormat {
-    uint16_t formatTag = 1;        // 1: integer PCM, 3: IEEE float
+    uint16_t formatTag = 1; // 1: integer PCM, 3: IEEE float
     uint16_t channels = 1;
     uint32_t samplesPerSec = 22050;
     uint16_t bitsPerSample = 16;

@@ -22,7 +22,7 @@ struct ChunkFree {
 
 struct Voice {
     bool loaded = false;
-    std::vector<Uint8> samples;  // in the device's format; the chunk points here
+    std::vector<Uint8> samples; // in the device's format; the chunk points here
     std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
 };
 
@@ -33,7 +33,7 @@ struct Audio {
     Uint16 format = 0;
     int channels = 0;
     std::vector<Voice> voices;
-    VoiceClock clock;  // used when no device could be opened
+    VoiceClock clock; // used when no device could be opened
 };
 Audio gAudio;
 
@@ -55,9 +55,9 @@ void stopSubsystem() {
 SDL_AudioFormat sourceFormat(const PcmFormat& format) {
     if (format.formatTag == 3) return AUDIO_F32LSB;
     switch (format.bitsPerSample) {
-        case 8: return AUDIO_U8;
-        case 16: return AUDIO_S16LSB;
-        default: return AUDIO_S32LSB;  // 24-bit is widened to 32 first
+    case 8: return AUDIO_U8;
+    case 16: return AUDIO_S16LSB;
+    default: return AUDIO_S32LSB; // 24-bit is widened to 32 first
     }
 }
 
@@ -81,9 +81,9 @@ bool convertForDevice(const PcmFormat& format, const unsigned char* data, std::s
                                     ? widen24(data, size)
                                     : std::vector<Uint8>(data, data + size);
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, sourceFormat(format), Uint8(format.channels),
-                                         int(format.samplesPerSec), gAudio.format, Uint8(gAudio.channels),
-                                         gAudio.frequency);
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, sourceFormat(format), Uint8(format.channels), int(format.samplesPerSec),
+                          gAudio.format, Uint8(gAudio.channels), gAudio.frequency);
     if (needed < 0) return false;
     if (needed == 0) {
         out = std::move(source);
@@ -127,7 +127,7 @@ bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, st
     if (!validIndex(index) || !pcmLengthMs(format, size, lengthMs)) return false;
     Voice& voice = gAudio.voices[index];
     voice.loaded = false;
-    voice.chunk.reset();  // stops it first, then its samples may go
+    voice.chunk.reset(); // stops it first, then its samples may go
     voice.samples.clear();
     if (!gAudio.deviceOpen) {
         voice.loaded = gAudio.clock.load(index, lengthMs);
@@ -146,14 +146,14 @@ bool playVoice(int index) {
     if (!validIndex(index) || !gAudio.voices[index].loaded) return false;
     if (!gAudio.deviceOpen) return gAudio.clock.play(index, SDL_GetTicks());
     Voice& voice = gAudio.voices[index];
-    if (!voice.chunk) return true;  // a sound of no length is over as it starts
+    if (!voice.chunk) return true; // a sound of no length is over as it starts
     if (Mix_Playing(index)) return false;
     return Mix_PlayChannel(index, voice.chunk.get(), 0) != -1;
 }
 
 void closeAudio() {
     if (gAudio.deviceOpen) Mix_HaltChannel(-1);
-    gAudio.voices.clear();  // frees the chunks while the mixer is still open
+    gAudio.voices.clear(); // frees the chunks while the mixer is still open
     gAudio.clock.reset(0);
     stopSubsystem();
 }

@@ -12,7 +12,7 @@ struct Display {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    bool videoStarted = false;  // our share of SDL's video subsystem
+    bool videoStarted = false; // our share of SDL's video subsystem
 };
 Display gDisplay;
 
@@ -58,8 +58,8 @@ bool createCanvas(std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(gDisplay.renderer, kScreenWidth, kScreenHeight);
-    gDisplay.texture = SDL_CreateTexture(gDisplay.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                         kScreenWidth, kScreenHeight);
+    gDisplay.texture = SDL_CreateTexture(gDisplay.renderer, SDL_PIXELFORMAT_RGB565,
+                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     if (!gDisplay.texture) {
         error = std::string("cannot make the frame texture: ") + SDL_GetError();
         return false;

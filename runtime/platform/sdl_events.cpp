@@ -38,11 +38,11 @@ Event mouse(uint32_t offset, int32_t data) {
 void takeButton(const SDL_MouseButtonEvent& button) {
     uint32_t offset;
     switch (button.button) {
-        case SDL_BUTTON_LEFT: offset = kOffsetLeft; break;
-        case SDL_BUTTON_RIGHT: offset = kOffsetRight; break;
-        case SDL_BUTTON_MIDDLE: offset = kOffsetMiddle; break;
-        case SDL_BUTTON_X1: offset = kOffsetButton4; break;
-        default: return;
+    case SDL_BUTTON_LEFT: offset = kOffsetLeft; break;
+    case SDL_BUTTON_RIGHT: offset = kOffsetRight; break;
+    case SDL_BUTTON_MIDDLE: offset = kOffsetMiddle; break;
+    case SDL_BUTTON_X1: offset = kOffsetButton4; break;
+    default: return;
     }
     gQueue.push(mouse(offset, button.state == SDL_PRESSED ? kPressed : 0));
 }
@@ -63,17 +63,17 @@ void takeKey(const SDL_KeyboardEvent& key) {
 // Queues what the programs make of one SDL event; the rest is dropped.
 void take(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_MOUSEMOTION: gQueue.pushMotion(event.motion.xrel, event.motion.yrel); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: takeButton(event.button); break;
-        case SDL_MOUSEWHEEL: takeWheel(event.wheel); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: takeKey(event.key); break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) gQueue.push(simple(Event::Close));
-            break;
-        case SDL_QUIT: gQueue.push(simple(Event::Quit)); break;
-        default: break;
+    case SDL_MOUSEMOTION: gQueue.pushMotion(event.motion.xrel, event.motion.yrel); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: takeButton(event.button); break;
+    case SDL_MOUSEWHEEL: takeWheel(event.wheel); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: takeKey(event.key); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) gQueue.push(simple(Event::Close));
+        break;
+    case SDL_QUIT: gQueue.push(simple(Event::Quit)); break;
+    default: break;
     }
 }
 

@@ -20,7 +20,7 @@ bool pcmLengthMs(const PcmFormat& format, std::size_t size, uint32_t& lengthMs) 
     const uint64_t frameBytes = uint64_t(format.channels) * (format.bitsPerSample / 8);
     const uint64_t frames = uint64_t(size) / frameBytes;
     const uint64_t ms = (frames * 1000 + format.samplesPerSec - 1) / format.samplesPerSec;
-    if (ms > UINT32_MAX / 2) return false;  // beyond what the millisecond clock can time
+    if (ms > UINT32_MAX / 2) return false; // beyond what the millisecond clock can time
     lengthMs = static_cast<uint32_t>(ms);
     return true;
 }

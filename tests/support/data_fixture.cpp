@@ -23,9 +23,7 @@ void put32(std::vector<unsigned char>& out, uint32_t v) {
     put16(out, v >> 16);
 }
 
-void putTag(std::vector<unsigned char>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
+void putTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // A figure drawn on a 100 x 130 sheet: head on top, arms beside the torso,
 // legs below the hips, feet at the bottom.
@@ -33,7 +31,8 @@ void paintSheet(std::vector<uint32_t>& pixels, int enemy) {
     pixels.assign(kTinySheetWidth * kTinySheetHeight, 0);
     for (int i = 1; i < 12; ++i) {
         const TinyRect& r = kTinyFigure[i];
-        const uint32_t colour = 0x101010u * static_cast<uint32_t>(i) + 0x200000u * static_cast<uint32_t>(enemy) + 0x0F;
+        const uint32_t colour =
+            0x101010u * static_cast<uint32_t>(i) + 0x200000u * static_cast<uint32_t>(enemy) + 0x0F;
         for (int y = static_cast<int>(r.srcY); y < static_cast<int>(r.srcY + r.height); ++y)
             for (int x = static_cast<int>(r.srcX); x < static_cast<int>(r.srcX + r.width); ++x)
                 pixels[y * kTinySheetWidth + x] = colour;
@@ -64,18 +63,18 @@ std::vector<int16_t> tone(int length, int period, int16_t amplitude) {
 } // namespace
 
 const TinyRect kTinyFigure[12] = {
-    {0, 0, 0, 0},        // soul
-    {40, 0, 20, 20},     // head
-    {35, 20, 30, 40},    // torso
-    {35, 60, 30, 15},    // hips
-    {15, 20, 20, 30},    // rightArm
-    {15, 50, 20, 10},    // rightHand
-    {65, 20, 20, 30},    // leftArm
-    {65, 50, 20, 10},    // leftHand
-    {35, 75, 14, 40},    // rightLeg
-    {35, 115, 14, 10},   // rightFoot
-    {51, 75, 14, 40},    // leftLeg
-    {51, 115, 14, 10},   // leftFoot
+    {0, 0, 0, 0},      // soul
+    {40, 0, 20, 20},   // head
+    {35, 20, 30, 40},  // torso
+    {35, 60, 30, 15},  // hips
+    {15, 20, 20, 30},  // rightArm
+    {15, 50, 20, 10},  // rightHand
+    {65, 20, 20, 30},  // leftArm
+    {65, 50, 20, 10},  // leftHand
+    {35, 75, 14, 40},  // rightLeg
+    {35, 115, 14, 10}, // rightFoot
+    {51, 75, 14, 40},  // leftLeg
+    {51, 115, 14, 10}, // leftFoot
 };
 
 std::string makeTempDir(const std::string& prefix) {
@@ -125,13 +124,13 @@ void writeBmp24(const std::string& path, int width, int height, const std::vecto
     put32(out, 2835);
     put32(out, 0);
     put32(out, 0);
-    for (int y = height - 1; y >= 0; --y) {   // bottom-up rows
+    for (int y = height - 1; y >= 0; --y) { // bottom-up rows
         const std::size_t rowStart = out.size();
         for (int x = 0; x < width; ++x) {
             const uint32_t p = rgb[static_cast<std::size_t>(y) * width + x];
-            out.push_back(static_cast<unsigned char>(p));         // blue
-            out.push_back(static_cast<unsigned char>(p >> 8));    // green
-            out.push_back(static_cast<unsigned char>(p >> 16));   // red
+            out.push_back(static_cast<unsigned char>(p));       // blue
+            out.push_back(static_cast<unsigned char>(p >> 8));  // green
+            out.push_back(static_cast<unsigned char>(p >> 16)); // red
         }
         out.resize(rowStart + rowBytes, 0);
     }
@@ -151,10 +150,10 @@ std::vector<unsigned char> wavBytes16(const std::vector<int16_t>& samples, uint3
     putTag(out, "WAVE");
     putTag(out, "fmt ");
     put32(out, 16);
-    put16(out, 1);                               // integer PCM
+    put16(out, 1); // integer PCM
     put16(out, channels);
     put32(out, sampleRate);
-    put32(out, sampleRate * channels * 2);       // bytes per second
+    put32(out, sampleRate * channels * 2); // bytes per second
     put16(out, static_cast<uint16_t>(channels * 2));
     put16(out, 16);
     putTag(out, "data");

@@ -21,10 +21,10 @@ void writeSolidBmp24(const std::string& path, int width, int height, uint32_t rg
 
 // The byte image of a 16-bit PCM wave file: "RIFF", a 16-byte "fmt " chunk,
 // then "data". `samples` is interleaved when channels is 2.
-std::vector<unsigned char> wavBytes16(const std::vector<int16_t>& samples,
-                                      uint32_t sampleRate = 22050, uint16_t channels = 1);
-void writeWav16(const std::string& path, const std::vector<int16_t>& samples,
-                uint32_t sampleRate = 22050, uint16_t channels = 1);
+std::vector<unsigned char> wavBytes16(const std::vector<int16_t>& samples, uint32_t sampleRate = 22050,
+                                      uint16_t channels = 1);
+void writeWav16(const std::string& path, const std::vector<int16_t>& samples, uint32_t sampleRate = 22050,
+                uint16_t channels = 1);
 
 void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> readBytes(const std::string& path);

@@ -1,16 +1,16 @@
 #include "program_run.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <signal.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "data_fixture.h"
 
@@ -28,7 +28,7 @@ std::string slurp(const std::string& path) {
     const int devNull = open("/dev/null", O_RDONLY);
     const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    setpgid(0, 0);   // its own group, so a timeout ends its children too
+    setpgid(0, 0); // its own group, so a timeout ends its children too
     if (devNull < 0 || outFd < 0 || errFd < 0 || chdir(workDir.c_str()) != 0) _exit(127);
     dup2(devNull, 0);
     dup2(outFd, 1);

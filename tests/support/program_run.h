@@ -6,10 +6,10 @@
 #include <vector>
 
 struct ProgramResult {
-    int exitCode = -1;        // the exit status; -1 when killed or not started
+    int exitCode = -1; // the exit status; -1 when killed or not started
     bool timedOut = false;
-    std::string out;          // standard output
-    std::string err;          // standard error
+    std::string out; // standard output
+    std::string err; // standard error
 };
 
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,

@@ -17,7 +17,8 @@ struct Reader {
         return false;
     }
     void skipSpace() {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n'))
+        while (at < text.size() &&
+               (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n'))
             ++at;
     }
     bool literal(const char* word) {
@@ -58,16 +59,20 @@ bool readHex4(const std::string& text, std::size_t at, uint32_t& code) {
     for (std::size_t i = at; i < at + 4; ++i) {
         const char c = text[i];
         code <<= 4;
-        if (c >= '0' && c <= '9') code |= static_cast<uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') code |= static_cast<uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') code |= static_cast<uint32_t>(c - 'A' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            code |= static_cast<uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            code |= static_cast<uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            code |= static_cast<uint32_t>(c - 'A' + 10);
+        else
+            return false;
     }
     return true;
 }
 
 bool Reader::string(std::string& out) {
-    ++at;   // opening quote
+    ++at; // opening quote
     while (at < text.size()) {
         const char c = text[at++];
         if (c == '"') return true;
@@ -195,7 +200,9 @@ const Json& Json::operator[](const char* key) const {
 }
 
 const Json& Json::operator[](int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < items.size() ? items[static_cast<std::size_t>(index)] : kNull;
+    return index >= 0 && static_cast<std::size_t>(index) < items.size()
+               ? items[static_cast<std::size_t>(index)]
+               : kNull;
 }
 
 double Json::num() const {

@@ -14,8 +14,8 @@ struct Json {
     bool boolean = false;
     double number = 0.0;
     std::string string;
-    std::vector<Json> items;                              // Array
-    std::vector<std::pair<std::string, Json>> members;    // Object, in order
+    std::vector<Json> items;                           // Array
+    std::vector<std::pair<std::string, Json>> members; // Object, in order
 
     bool has(const char* key) const;
     // A missing key or index gives a Null value.
@@ -44,7 +44,7 @@ double traceNumber(const Json& line, const char* key);
 struct TraceText {
     int x = 0, y = 0;
     int r = 0, g = 0, b = 0;
-    std::string text;    // UTF-8
+    std::string text; // UTF-8
 };
 std::vector<TraceText> traceTexts(const Json& line);
 // The first text drawn with exactly this content, or null.

@@ -79,7 +79,7 @@ void stainCell(cairo_t* cr, double ox) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Image paintBloodStrip() {
     cairo_surface_t* surface = newCanvas(kBloodCell * kBloodCells, kBloodCell);

@@ -68,7 +68,8 @@ void paintTorso(cairo_t* cr, const Slot& s) {
     // The suit: purple on the right half, yellow on the left half.
     for (int side = -1; side <= 1; side += 2) {
         const double outer = side < 0 ? b.x + 1.0 : b.right() - 1.0;
-        polygonPath(cr, {Pt{cx, t - 4}, Pt{outer, t + 10}, Pt{outer, b.bottom() + 6.0}, Pt{cx, b.bottom() + 6.0}});
+        polygonPath(
+            cr, {Pt{cx, t - 4}, Pt{outer, t + 10}, Pt{outer, b.bottom() + 6.0}, Pt{cx, b.bottom() + 6.0}});
         const Rgb c = side < 0 ? kPurple : kYellow;
         fillRound(cr, c, Pt{double(b.x), 0}, Pt{double(b.right()), 0});
         ink(cr, c);
@@ -106,7 +107,8 @@ void paintHips(cairo_t* cr, const Slot& s) {
 void paintArm(cairo_t* cr, const Slot& s) {
     // Puffy sleeve in the colour of its side, with a frill at the cuff.
     const Rgb c = s.left ? kYellow : kPurple;
-    drawLimb(cr, Pt{s.top.x, s.top.y + s.thick * 0.45}, Pt{s.bottom.x, s.bottom.y - 8}, s.thick, s.thick * 0.9, c);
+    drawLimb(cr, Pt{s.top.x, s.top.y + s.thick * 0.45}, Pt{s.bottom.x, s.bottom.y - 8}, s.thick,
+             s.thick * 0.9, c);
     for (int i = 0; i < 4; ++i) ellipsePath(cr, s.bottom.x - 12 + i * 8, s.bottom.y - 3, 5.5, 5.5);
     fillRound(cr, kFace, Pt{s.bottom.x - 16, 0}, Pt{s.bottom.x + 16, 0});
     ink(cr, kFace, 2);
@@ -120,7 +122,8 @@ void paintHand(cairo_t* cr, const Slot& s) { drawHangingHand(cr, s, kFace, 4, fa
 void paintLeg(cairo_t* cr, const Slot& s) {
     // Baggy trousers, wide at the ankle, with yellow stripes.
     polygonPath(cr, {Pt{s.top.x - s.thick / 2, s.top.y - 6}, Pt{s.top.x + s.thick / 2, s.top.y - 6},
-                     Pt{s.bottom.x + s.thick * 0.55, s.bottom.y + 6}, Pt{s.bottom.x - s.thick * 0.7, s.bottom.y + 6}});
+                     Pt{s.bottom.x + s.thick * 0.55, s.bottom.y + 6},
+                     Pt{s.bottom.x - s.thick * 0.7, s.bottom.y + 6}});
     fillRound(cr, kGreen, Pt{s.top.x - s.thick / 2, 0}, Pt{s.top.x + s.thick / 2, 0});
     ink(cr, kGreen);
     for (int i = 0; i < 2; ++i) {
@@ -162,7 +165,7 @@ Proportions clownShape() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
-const Creature kCreatureClown = {"clown", clownShape(), paintHead, paintTorso, paintHips,
-                                 paintArm, paintHand, paintLeg, paintFoot};
+const Creature kCreatureClown = {"clown",  clownShape(), paintHead, paintTorso, paintHips,
+                                 paintArm, paintHand,    paintLeg,  paintFoot};

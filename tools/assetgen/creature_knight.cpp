@@ -32,12 +32,14 @@ void paintHead(cairo_t* cr, const Slot& s) {
     // Plume sweeping up out of the crest.
     for (int i = 0; i < 4; ++i) {
         cairo_move_to(cr, cx + 2, b.y + 26);
-        cairo_curve_to(cr, cx - 4 - i * 2, b.y + 6, cx + 10 + i * 6, b.y + 2 + i, cx + 22 + i * 5, b.y + 10 + i * 5);
+        cairo_curve_to(cr, cx - 4 - i * 2, b.y + 6, cx + 10 + i * 6, b.y + 2 + i, cx + 22 + i * 5,
+                       b.y + 10 + i * 5);
     }
     strokeIn(cr, scaled(kTabard, 0.4), 10);
     for (int i = 0; i < 4; ++i) {
         cairo_move_to(cr, cx + 2, b.y + 26);
-        cairo_curve_to(cr, cx - 4 - i * 2, b.y + 6, cx + 10 + i * 6, b.y + 2 + i, cx + 22 + i * 5, b.y + 10 + i * 5);
+        cairo_curve_to(cr, cx - 4 - i * 2, b.y + 6, cx + 10 + i * 6, b.y + 2 + i, cx + 22 + i * 5,
+                       b.y + 10 + i * 5);
     }
     strokeIn(cr, kTabard, 6);
     // Gorget round the neck, then the helm.
@@ -82,7 +84,8 @@ void paintTorso(cairo_t* cr, const Slot& s) {
     fillRound(cr, kPlate, Pt{double(b.x), 0}, Pt{double(b.right()), 0});
     ink(cr, kPlate);
     // Tabard with its cross.
-    polygonPath(cr, {Pt{cx - 30, t + 6}, Pt{cx + 30, t + 6}, Pt{cx + 34, b.bottom() + 6.0}, Pt{cx - 34, b.bottom() + 6.0}});
+    polygonPath(cr, {Pt{cx - 30, t + 6}, Pt{cx + 30, t + 6}, Pt{cx + 34, b.bottom() + 6.0},
+                     Pt{cx - 34, b.bottom() + 6.0}});
     fillRound(cr, kTabard, Pt{cx - 34, 0}, Pt{cx + 34, 0});
     ink(cr, kTabard);
     cairo_rectangle(cr, cx - 6, t + 26, 12, 56);
@@ -125,7 +128,8 @@ void paintArm(cairo_t* cr, const Slot& s) {
     // Bands down the arm and an elbow disc.
     for (int i = 0; i < 3; ++i) {
         const double t = 0.2 + i * 0.08;
-        plateBand(cr, s.top.x + (s.bottom.x - s.top.x) * t, s.top.y + (s.bottom.y - s.top.y) * t, s.thick - 2, 10);
+        plateBand(cr, s.top.x + (s.bottom.x - s.top.x) * t, s.top.y + (s.bottom.y - s.top.y) * t, s.thick - 2,
+                  10);
     }
     disc(cr, elbow.x, elbow.y + 4, s.thick * 0.42, kPlate);
     plateBand(cr, s.bottom.x, s.bottom.y - 16, s.thick, 16);
@@ -141,7 +145,8 @@ void paintHand(cairo_t* cr, const Slot& s) {
     const Box& b = s.box;
     const double cx = s.top.x;
     // Flared gauntlet cuff, plated fingers curled into a loose fist.
-    polygonPath(cr, {Pt{cx - 12, b.y - 4.0}, Pt{cx + 12, b.y - 4.0}, Pt{cx + 18, b.y + 16.0}, Pt{cx - 18, b.y + 16.0}});
+    polygonPath(cr, {Pt{cx - 12, b.y - 4.0}, Pt{cx + 12, b.y - 4.0}, Pt{cx + 18, b.y + 16.0},
+                     Pt{cx - 18, b.y + 16.0}});
     fillRound(cr, kPlate, Pt{cx - 18, 0}, Pt{cx + 18, 0});
     ink(cr, kPlate);
     roundRectPath(cr, cx - 16, b.y + 12, 32, b.h - 14, 10);
@@ -203,7 +208,7 @@ Proportions knightShape() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 const Creature kCreatureKnight = {"knight", knightShape(), paintHead, paintTorso, paintHips,
-                                  paintArm, paintHand, paintLeg, paintFoot};
+                                  paintArm, paintHand,     paintLeg,  paintFoot};

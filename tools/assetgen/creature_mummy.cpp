@@ -57,9 +57,9 @@ void paintHead(cairo_t* cr, const Slot& s) {
 void paintTorso(cairo_t* cr, const Slot& s) {
     const Box& b = s.box;
     const double cx = b.cx(), t = b.y;
-    polygonPath(cr, {Pt{cx - 20, t - 6}, Pt{cx + 20, t - 6}, Pt{b.right() - 2.0, t + 10}, Pt{b.right() - 6.0, t + 60},
-                     Pt{b.right() - 14.0, b.bottom() + 6.0}, Pt{b.x + 14.0, b.bottom() + 6.0}, Pt{b.x + 6.0, t + 60},
-                     Pt{b.x + 2.0, t + 10}});
+    polygonPath(cr, {Pt{cx - 20, t - 6}, Pt{cx + 20, t - 6}, Pt{b.right() - 2.0, t + 10},
+                     Pt{b.right() - 6.0, t + 60}, Pt{b.right() - 14.0, b.bottom() + 6.0},
+                     Pt{b.x + 14.0, b.bottom() + 6.0}, Pt{b.x + 6.0, t + 60}, Pt{b.x + 2.0, t + 10}});
     wrap(cr, b.x, b.right(), t, b.bottom(), 21);
     // A torn spot showing dark withered skin, and a hanging strip.
     ellipsePath(cr, cx + 20, t + 60, 11, 8);
@@ -87,7 +87,8 @@ void paintHips(cairo_t* cr, const Slot& s) {
 }
 
 void paintArm(cairo_t* cr, const Slot& s) {
-    limbPath(cr, Pt{s.top.x, s.top.y + s.thick * 0.45}, Pt{s.bottom.x, s.bottom.y + 10}, s.thick, s.thick * 0.8);
+    limbPath(cr, Pt{s.top.x, s.top.y + s.thick * 0.45}, Pt{s.bottom.x, s.bottom.y + 10}, s.thick,
+             s.thick * 0.8);
     wrap(cr, s.bottom.x - s.thick / 2, s.top.x + s.thick / 2, s.top.y, s.bottom.y, s.left ? 41 : 42);
     if (!s.left) loose(cr, Pt{s.bottom.x - 6, s.bottom.y - 30}, Pt{s.bottom.x - 12, s.bottom.y - 2});
 }
@@ -124,7 +125,7 @@ Proportions mummyShape() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
-const Creature kCreatureMummy = {"mummy", mummyShape(), paintHead, paintTorso, paintHips,
-                                 paintArm, paintHand, paintLeg, paintFoot};
+const Creature kCreatureMummy = {"mummy",  mummyShape(), paintHead, paintTorso, paintHips,
+                                 paintArm, paintHand,    paintLeg,  paintFoot};

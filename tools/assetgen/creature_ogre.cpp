@@ -47,7 +47,8 @@ void paintHead(cairo_t* cr, const Slot& s) {
     cairo_curve_to(cr, cx - 8, my + 6, cx + 8, my + 6, cx + 20, my);
     strokeIn(cr, scaled(kSkin, 0.3), 3);
     for (int side = -1; side <= 1; side += 2) {
-        polygonPath(cr, {Pt{cx + side * 12, my + 3}, Pt{cx + side * 19, my + 2}, Pt{cx + side * 17, my - 12}});
+        polygonPath(cr,
+                    {Pt{cx + side * 12, my + 3}, Pt{cx + side * 19, my + 2}, Pt{cx + side * 17, my - 12}});
         fillFlat(cr, kTusk);
         ink(cr, kTusk, 1.5);
     }
@@ -62,7 +63,8 @@ void paintTorso(cairo_t* cr, const Slot& s) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx - 30, t - 6);
     cairo_line_to(cr, cx + 30, t - 6);
-    cairo_curve_to(cr, b.right() + 4.0, t + 2.0, b.right() - 2.0, t + 40.0, b.right() - 12.0, b.bottom() + 6.0);
+    cairo_curve_to(cr, b.right() + 4.0, t + 2.0, b.right() - 2.0, t + 40.0, b.right() - 12.0,
+                   b.bottom() + 6.0);
     cairo_line_to(cr, b.x + 12.0, b.bottom() + 6.0);
     cairo_curve_to(cr, b.x + 2.0, t + 40.0, b.x - 4.0, t + 2.0, cx - 30, t - 6);
     cairo_close_path(cr);
@@ -94,7 +96,8 @@ void paintHips(cairo_t* cr, const Slot& s) {
     const Box& b = s.box;
     // Tops of the thighs first, so the fur's ragged hem lies over them.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, b.cx() + (side < 0 ? -b.w * 0.42 : b.w * 0.08), b.bottom() - 16.0, b.w * 0.34, 20);
+        cairo_rectangle(cr, b.cx() + (side < 0 ? -b.w * 0.42 : b.w * 0.08), b.bottom() - 16.0, b.w * 0.34,
+                        20);
     }
     fillRound(cr, kSkin, Pt{double(b.x), 0}, Pt{double(b.right()), 0});
     cairo_new_path(cr);
@@ -178,7 +181,7 @@ Proportions ogreShape() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
-const Creature kCreatureOgre = {"ogre", ogreShape(), paintHead, paintTorso, paintHips,
-                                paintArm, paintHand, paintLeg, paintFoot};
+const Creature kCreatureOgre = {"ogre",   ogreShape(), paintHead, paintTorso, paintHips,
+                                paintArm, paintHand,   paintLeg,  paintFoot};

@@ -190,7 +190,7 @@ Proportions robotShape() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
-const Creature kCreatureRobot = {"robot", robotShape(), paintHead, paintTorso, paintHips,
-                                 paintArm, paintHand, paintLeg, paintFoot};
+const Creature kCreatureRobot = {"robot",  robotShape(), paintHead, paintTorso, paintHips,
+                                 paintArm, paintHand,    paintLeg,  paintFoot};

@@ -87,8 +87,9 @@ void paintHead(cairo_t* cr, const Slot& s) {
 void paintTorso(cairo_t* cr, const Slot& s) {
     const Box& b = s.box;
     const double cx = b.cx(), t = b.y;
-    polygonPath(cr, {Pt{cx - 18, t - 6}, Pt{cx + 18, t - 6}, Pt{b.right() - 1.0, t + 8}, Pt{b.right() - 4.0, b.bottom() + 6.0},
-                     Pt{b.x + 4.0, b.bottom() + 6.0}, Pt{b.x + 1.0, t + 8}});
+    polygonPath(
+        cr, {Pt{cx - 18, t - 6}, Pt{cx + 18, t - 6}, Pt{b.right() - 1.0, t + 8},
+             Pt{b.right() - 4.0, b.bottom() + 6.0}, Pt{b.x + 4.0, b.bottom() + 6.0}, Pt{b.x + 1.0, t + 8}});
     checked(cr, b.x, b.right(), t, b.bottom());
     // Overall bib with straps and buttons.
     roundRectPath(cr, cx - 30, t + 50, 60, b.h, 4);
@@ -125,7 +126,8 @@ void paintHips(cairo_t* cr, const Slot& s) {
 }
 
 void paintArm(cairo_t* cr, const Slot& s) {
-    limbPath(cr, Pt{s.top.x, s.top.y + s.thick * 0.45}, Pt{s.bottom.x, s.bottom.y - 8}, s.thick, s.thick * 0.9);
+    limbPath(cr, Pt{s.top.x, s.top.y + s.thick * 0.45}, Pt{s.bottom.x, s.bottom.y - 8}, s.thick,
+             s.thick * 0.9);
     checked(cr, s.bottom.x - s.thick / 2, s.top.x + s.thick / 2, s.top.y, s.bottom.y);
     strawTufts(cr, s.bottom.x, s.bottom.y - 6, s.thick * 0.8, 5);
     if (s.left) {
@@ -150,7 +152,9 @@ void paintLeg(cairo_t* cr, const Slot& s) {
     ink(cr, kDenim, 2);
 }
 
-void paintFoot(cairo_t* cr, const Slot& s) { drawShoe(cr, s, s.box.w * 0.5, rgb(112, 74, 44), rgb(60, 44, 36)); }
+void paintFoot(cairo_t* cr, const Slot& s) {
+    drawShoe(cr, s, s.box.w * 0.5, rgb(112, 74, 44), rgb(60, 44, 36));
+}
 
 Proportions scarecrowShape() {
     Proportions p;
@@ -165,7 +169,7 @@ Proportions scarecrowShape() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 const Creature kCreatureScarecrow = {"scarecrow", scarecrowShape(), paintHead, paintTorso, paintHips,
-                                     paintArm, paintHand, paintLeg, paintFoot};
+                                     paintArm,    paintHand,        paintLeg,  paintFoot};

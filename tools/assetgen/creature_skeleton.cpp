@@ -7,7 +7,7 @@
 namespace {
 
 const Rgb kBone = rgb(232, 224, 196);
-const Rgb kShadow = rgb(52, 42, 62);  // dark, but never the transparent black
+const Rgb kShadow = rgb(52, 42, 62); // dark, but never the transparent black
 
 // A bone from a to b: a shaft with a double knob at either end.
 void bone(cairo_t* cr, Pt a, Pt b, double w, bool knobA = true, bool knobB = true) {
@@ -96,12 +96,14 @@ void paintTorso(cairo_t* cr, const Slot& s) {
         const double reach = b.w * (0.44 - i * 0.025);
         for (int side = -1; side <= 1; side += 2) {
             cairo_move_to(cr, cx + side * 6, y);
-            cairo_curve_to(cr, cx + side * reach, y - 8, cx + side * (reach + 4), y + 10, cx + side * 10, y + 12);
+            cairo_curve_to(cr, cx + side * reach, y - 8, cx + side * (reach + 4), y + 10, cx + side * 10,
+                           y + 12);
         }
         strokeIn(cr, scaled(kBone, 0.3), 8);
         for (int side = -1; side <= 1; side += 2) {
             cairo_move_to(cr, cx + side * 6, y);
-            cairo_curve_to(cr, cx + side * reach, y - 8, cx + side * (reach + 4), y + 10, cx + side * 10, y + 12);
+            cairo_curve_to(cr, cx + side * reach, y - 8, cx + side * (reach + 4), y + 10, cx + side * 10,
+                           y + 12);
         }
         strokeIn(cr, kBone, 5);
     }
@@ -213,7 +215,7 @@ Proportions skeletonShape() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 const Creature kCreatureSkeleton = {"skeleton", skeletonShape(), paintHead, paintTorso, paintHips,
-                                    paintArm, paintHand, paintLeg, paintFoot};
+                                    paintArm,   paintHand,       paintLeg,  paintFoot};

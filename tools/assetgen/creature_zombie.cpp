@@ -159,6 +159,7 @@ void paintLeg(cairo_t* cr, const Slot& s) {
 
 void paintFoot(cairo_t* cr, const Slot& s) { drawShoe(cr, s, s.box.w * 0.55, kShoe, rgb(70, 60, 56)); }
 
-}  // namespace
+} // namespace
 
-const Creature kCreatureZombie = {"zombie", Proportions{}, paintHead, paintTorso, paintHips, paintArm, paintHand, paintLeg, paintFoot};
+const Creature kCreatureZombie = {"zombie", Proportions{}, paintHead, paintTorso, paintHips,
+                                  paintArm, paintHand,     paintLeg,  paintFoot};

@@ -6,7 +6,7 @@
 
 constexpr int kEnemyCount = 8;
 
-extern const Creature kCreatureZombie, kCreatureRobot, kCreatureSkeleton, kCreatureKnight,
-    kCreatureOgre, kCreatureClown, kCreatureMummy, kCreatureScarecrow;
+extern const Creature kCreatureZombie, kCreatureRobot, kCreatureSkeleton, kCreatureKnight, kCreatureOgre,
+    kCreatureClown, kCreatureMummy, kCreatureScarecrow;
 
 const Creature& enemyCreature(int n);

@@ -41,7 +41,7 @@ void layoutRightSide(const Proportions& s, Layout& out, int torsoTop, int legTop
     const Pt shoulder{torsoLeft - s.armW / 2.0, double(torsoTop + s.shoulderDrop)};
     const Pt wrist{shoulder.x - s.armSpread, shoulder.y + s.armH};
     Box arm = spanBox(shoulder.x, wrist.x, s.armW / 2.0, int(shoulder.y), s.armH);
-    arm.w = torsoLeft - arm.x;  // the arm reaches exactly to the torso's edge
+    arm.w = torsoLeft - arm.x; // the arm reaches exactly to the torso's edge
     out.slots[rightArm] = Slot{arm, shoulder, wrist, double(s.armW), false};
 
     const Box hand{int(wrist.x - s.handW / 2.0), int(wrist.y), s.handW, s.handH};
@@ -103,28 +103,31 @@ void closeGaps(Image& sheet, const Box& box) {
 
 PartPainter painterOf(const Creature& c, int part) {
     switch (part) {
-        case head: return c.head;
-        case torso: return c.torso;
-        case hips: return c.hips;
-        case rightArm: case leftArm: return c.arm;
-        case rightHand: case leftHand: return c.hand;
-        case rightLeg: case leftLeg: return c.leg;
-        default: return c.foot;
+    case head: return c.head;
+    case torso: return c.torso;
+    case hips: return c.hips;
+    case rightArm:
+    case leftArm: return c.arm;
+    case rightHand:
+    case leftHand: return c.hand;
+    case rightLeg:
+    case leftLeg: return c.leg;
+    default: return c.foot;
     }
 }
 
 // The right-side slot that a left part is painted from.
 int rightTwin(int part) {
     switch (part) {
-        case leftArm: return rightArm;
-        case leftHand: return rightHand;
-        case leftLeg: return rightLeg;
-        case leftFoot: return rightFoot;
-        default: return part;
+    case leftArm: return rightArm;
+    case leftHand: return rightHand;
+    case leftLeg: return rightLeg;
+    case leftFoot: return rightFoot;
+    default: return part;
     }
 }
 
-}  // namespace
+} // namespace
 
 Layout layoutFigure(const Proportions& s) {
     Layout out{};

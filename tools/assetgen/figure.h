@@ -25,11 +25,11 @@ struct Box {
 // the figure's centre line, so a painter always draws a right-side limb
 // (the figure's own right, on the viewer's left: outward is towards -x).
 struct Slot {
-    Box box;       // the part's pixels stay inside this box
-    Pt top;        // near end of the part's axis (neck, shoulder, hip, wrist, ankle)
-    Pt bottom;     // far end of the axis
-    double thick;  // nominal width of the part
-    bool left;     // painting the left limb through the mirror
+    Box box;      // the part's pixels stay inside this box
+    Pt top;       // near end of the part's axis (neck, shoulder, hip, wrist, ankle)
+    Pt bottom;    // far end of the axis
+    double thick; // nominal width of the part
+    bool left;    // painting the left limb through the mirror
 };
 
 // Sizes in pixels, all for a figure standing on the floor row `floorY`.
@@ -38,11 +38,11 @@ struct Proportions {
     int headW = 70, headH = 80;
     int torsoW = 104, torsoH = 120;
     int hipsW = 96, hipsH = 36;
-    int shoulderDrop = 4;  // arm top below the torso top
-    int armW = 30, armH = 110, armSpread = 8;  // spread: how far the wrist leans out
+    int shoulderDrop = 4;                     // arm top below the torso top
+    int armW = 30, armH = 110, armSpread = 8; // spread: how far the wrist leans out
     int handW = 42, handH = 44;
     int legW = 38, legH = 120, legGap = 4, legSpread = 6;
-    int footW = 62, footH = 30, footOut = 10;  // out: toes reach outward by this much
+    int footW = 62, footH = 30, footOut = 10; // out: toes reach outward by this much
 };
 
 using PartPainter = void (*)(cairo_t* cr, const Slot& slot);
@@ -54,7 +54,7 @@ struct Creature {
 };
 
 struct Layout {
-    Slot slots[kPartCount];  // index 0, the soul, is unused
+    Slot slots[kPartCount]; // index 0, the soul, is unused
 };
 
 struct Rect {
@@ -63,7 +63,7 @@ struct Rect {
 
 struct RenderedFigure {
     Image sheet;
-    Rect rects[kPartCount];  // tight around each part's pixels; the soul's stays empty
+    Rect rects[kPartCount]; // tight around each part's pixels; the soul's stays empty
 };
 
 // Boxes and axes of the eleven parts. Exits with a message when boxes

@@ -81,10 +81,11 @@ void writeSprites(Writer& out) {
 
 void writeSounds(Writer& out) {
     out.sound("wave2/Kill.wav", synthHit());
-    for (int n = 1; n <= kScreamCount; ++n) out.sound("wave2/himei" + std::to_string(n) + ".wav", synthScream(n));
+    for (int n = 1; n <= kScreamCount; ++n)
+        out.sound("wave2/himei" + std::to_string(n) + ".wav", synthScream(n));
 }
 
-}  // namespace
+} // namespace
 
 int generateAll(const GenerateOptions& options) {
     if (!options.previewDir.empty()) {

@@ -6,7 +6,7 @@
 
 struct GenerateOptions {
     std::string dataDir;
-    std::string previewDir;  // empty: no previews
+    std::string previewDir; // empty: no previews
 };
 
 // Returns the number of files that could not be written.

@@ -89,7 +89,7 @@ void lamp(cairo_t* cr, double x) {
     cairo_new_path(cr);
 }
 
-}  // namespace
+} // namespace
 
 Image paintCityStreet() {
     cairo_surface_t* surface = newCanvas(kGroundWidth, kGroundHeight);

@@ -69,7 +69,7 @@ void nest(cairo_t* cr) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Image paintNest() {
     cairo_surface_t* surface = newCanvas(kGroundWidth, kGroundHeight);

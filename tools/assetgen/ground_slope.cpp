@@ -53,7 +53,8 @@ void road(cairo_t* cr) {
     polygonPath(cr, {Pt{0, slopeY(0)}, Pt{640, slopeY(640)}, Pt{640, 480}, Pt{0, 480}});
     setColour(cr, rgb(150, 146, 140));
     cairo_fill(cr);
-    polygonPath(cr, {Pt{0, slopeY(0)}, Pt{640, slopeY(640)}, Pt{640, slopeY(640) + 14}, Pt{0, slopeY(0) + 14}});
+    polygonPath(cr,
+                {Pt{0, slopeY(0)}, Pt{640, slopeY(640)}, Pt{640, slopeY(640) + 14}, Pt{0, slopeY(0) + 14}});
     setColour(cr, rgb(120, 116, 110));
     cairo_fill(cr);
     for (double x = 0; x < 640; x += 40) {
@@ -90,7 +91,7 @@ void poles(cairo_t* cr) {
     strokeIn(cr, rgb(70, 70, 74), 1.5);
 }
 
-}  // namespace
+} // namespace
 
 Image paintSlopeStreet() {
     cairo_surface_t* surface = newCanvas(kGroundWidth, kGroundHeight);

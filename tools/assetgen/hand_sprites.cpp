@@ -38,7 +38,7 @@ Image finish(cairo_surface_t* surface, cairo_t* cr) {
     return image;
 }
 
-}  // namespace
+} // namespace
 
 Image paintOpenHand() {
     cairo_surface_t* surface = newCanvas(kHandSpriteSize, kHandSpriteSize);

@@ -7,7 +7,7 @@ uint8_t unpremultiply(uint32_t channel, uint32_t alpha) {
     return static_cast<uint8_t>(std::min<uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
 }
 
-}  // namespace
+} // namespace
 
 cairo_surface_t* newCanvas(int width, int height) {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -24,7 +24,7 @@ Image imageFromSurface(cairo_surface_t* surface, bool keyed) {
             const uint32_t argb = row[x];
             const uint32_t a = argb >> 24;
             uint8_t* out = image.at(x, y);
-            if (a == 0 || (keyed && a < 128)) continue;  // stays black
+            if (a == 0 || (keyed && a < 128)) continue; // stays black
             out[0] = unpremultiply((argb >> 16) & 0xFF, a);
             out[1] = unpremultiply((argb >> 8) & 0xFF, a);
             out[2] = unpremultiply(argb & 0xFF, a);

@@ -10,7 +10,7 @@
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgb;  // row-major, top row first, 3 bytes a pixel
+    std::vector<uint8_t> rgb; // row-major, top row first, 3 bytes a pixel
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgb(static_cast<std::size_t>(w) * h * 3, 0) {}

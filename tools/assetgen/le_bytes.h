@@ -13,6 +13,4 @@ inline void putU32(std::vector<uint8_t>& out, uint32_t v) {
     putU16(out, v >> 16);
 }
 
-inline void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
-}
+inline void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }

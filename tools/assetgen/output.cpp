@@ -38,7 +38,7 @@ WriteResult replaceAtomically(const fs::path& path, const std::vector<uint8_t>& 
     return WriteResult::written;
 }
 
-}  // namespace
+} // namespace
 
 WriteResult writeGenerated(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (sameContent(path, bytes)) return WriteResult::unchanged;

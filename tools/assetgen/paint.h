@@ -10,13 +10,13 @@ struct Pt {
 };
 
 struct Rgb {
-    double r, g, b;  // 0 to 255
+    double r, g, b; // 0 to 255
 };
 
 constexpr Rgb rgb(int r, int g, int b) { return Rgb{double(r), double(g), double(b)}; }
 Rgb mix(Rgb a, Rgb b, double t);
-Rgb scaled(Rgb c, double f);  // f < 1 darkens
-Rgb tinted(Rgb c, double t);  // t of the way towards white
+Rgb scaled(Rgb c, double f); // f < 1 darkens
+Rgb tinted(Rgb c, double t); // t of the way towards white
 void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 // Paths (each starts a new sub-path; the caller fills or strokes).

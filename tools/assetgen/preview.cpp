@@ -10,7 +10,8 @@ Image linkedFigureOver(const Image& ground, const RenderedFigure& figure) {
         for (int y = r.y; y < r.y + r.h; ++y)
             for (int x = r.x; x < r.x + r.w; ++x) {
                 const int dx = soulX + x, dy = soulY + y;
-                if (figure.sheet.isBlack(x, y) || dx < 0 || dy < 0 || dx >= out.width || dy >= out.height) continue;
+                if (figure.sheet.isBlack(x, y) || dx < 0 || dy < 0 || dx >= out.width || dy >= out.height)
+                    continue;
                 const uint8_t* src = figure.sheet.at(x, y);
                 uint8_t* dst = out.at(dx, dy);
                 dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];

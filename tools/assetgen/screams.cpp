@@ -10,8 +10,8 @@
 namespace {
 
 struct Vowel {
-    double f[4];   // formant frequencies, Hz
-    double bw[4];  // bandwidths, Hz
+    double f[4];  // formant frequencies, Hz
+    double bw[4]; // bandwidths, Hz
 };
 
 // Shouted vowels: the mouth wide open raises the first formant.
@@ -24,26 +24,26 @@ const Vowel kU{{420, 820, 2500, 3500}, {80, 100, 170, 250}};
 
 struct Recipe {
     double seconds;
-    double f0Start, f0Peak, f0End;  // pitch at the start, at its highest, at the end
-    double peakAt;                  // fraction of the length where the pitch peaks
+    double f0Start, f0Peak, f0End; // pitch at the start, at its highest, at the end
+    double peakAt;                 // fraction of the length where the pitch peaks
     const Vowel* from;
     const Vowel* to;
-    double vibratoHz, vibratoDepth;  // depth as a fraction of the pitch
-    double breath;                   // aspiration noise, 0 to 1
-    double rough;                    // period-to-period roughness, 0 to 1
-    double scale;                    // formant scale: >1 a smaller, younger voice
+    double vibratoHz, vibratoDepth; // depth as a fraction of the pitch
+    double breath;                  // aspiration noise, 0 to 1
+    double rough;                   // period-to-period roughness, 0 to 1
+    double scale;                   // formant scale: >1 a smaller, younger voice
     uint32_t seed;
 };
 
 const Recipe kRecipes[kScreamCount] = {
-    {1.10, 300, 620, 380, 0.25, &kA, &kA, 6.0, 0.04, 0.20, 0.15, 1.00, 11},   // long open "aaah"
-    {0.80, 520, 900, 700, 0.30, &kI, &kE, 7.0, 0.03, 0.25, 0.10, 1.15, 12},   // shrill "eee"
-    {1.30, 220, 330, 150, 0.20, &kO, &kU, 5.0, 0.05, 0.25, 0.35, 0.90, 13},   // deep falling "ooh"
-    {0.60, 400, 760, 300, 0.15, &kAe, &kA, 8.0, 0.02, 0.35, 0.25, 1.05, 14},  // short yelp
-    {1.40, 350, 560, 500, 0.60, &kA, &kI, 5.5, 0.06, 0.18, 0.10, 1.00, 15},   // rising wail
-    {0.90, 260, 460, 200, 0.35, &kE, &kO, 4.5, 0.05, 0.30, 0.55, 0.92, 16},   // rough bellow
-    {1.00, 700, 1000, 640, 0.40, &kI, &kI, 9.0, 0.04, 0.30, 0.05, 1.20, 17},  // piercing shriek
-    {1.20, 320, 520, 240, 0.30, &kAe, &kU, 6.5, 0.07, 0.22, 0.20, 1.00, 18},  // sobbing cry
+    {1.10, 300, 620, 380, 0.25, &kA, &kA, 6.0, 0.04, 0.20, 0.15, 1.00, 11},  // long open "aaah"
+    {0.80, 520, 900, 700, 0.30, &kI, &kE, 7.0, 0.03, 0.25, 0.10, 1.15, 12},  // shrill "eee"
+    {1.30, 220, 330, 150, 0.20, &kO, &kU, 5.0, 0.05, 0.25, 0.35, 0.90, 13},  // deep falling "ooh"
+    {0.60, 400, 760, 300, 0.15, &kAe, &kA, 8.0, 0.02, 0.35, 0.25, 1.05, 14}, // short yelp
+    {1.40, 350, 560, 500, 0.60, &kA, &kI, 5.5, 0.06, 0.18, 0.10, 1.00, 15},  // rising wail
+    {0.90, 260, 460, 200, 0.35, &kE, &kO, 4.5, 0.05, 0.30, 0.55, 0.92, 16},  // rough bellow
+    {1.00, 700, 1000, 640, 0.40, &kI, &kI, 9.0, 0.04, 0.30, 0.05, 1.20, 17}, // piercing shriek
+    {1.20, 320, 520, 240, 0.30, &kAe, &kU, 6.5, 0.07, 0.22, 0.20, 1.00, 18}, // sobbing cry
 };
 
 // Pitch at fraction u of the sound: a smooth rise to the peak, then a fall.
@@ -79,15 +79,16 @@ std::vector<double> voice(const Recipe& r) {
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / kSampleRate, u = t / r.seconds;
         jitter = 0.995 * jitter + 0.005 * rng.signedUnit();
-        const double vibrato = 1 + r.vibratoDepth * std::min(1.0, t / 0.2) * std::sin(2 * M_PI * r.vibratoHz * t);
+        const double vibrato =
+            1 + r.vibratoDepth * std::min(1.0, t / 0.2) * std::sin(2 * M_PI * r.vibratoHz * t);
         const double f0 = contour(r, u) * vibrato * (1 + 0.4 * jitter);
         phase += f0 / kSampleRate;
         if (phase >= 1) {
             phase -= 1;
-            periodGain = 1 - r.rough * rng.unit();  // shimmer: each period a little different
+            periodGain = 1 - r.rough * rng.unit(); // shimmer: each period a little different
         }
         const double flow = glottalFlow(phase) * periodGain;
-        const double pulse = (flow - lastFlow) * 40;  // radiated: the flow's derivative
+        const double pulse = (flow - lastFlow) * 40; // radiated: the flow's derivative
         lastFlow = flow;
         const double breath = breathFilter.step(rng.signedUnit(), 4000) * r.breath * (0.4 + flow);
         double x = pulse + breath * 3;
@@ -101,7 +102,7 @@ std::vector<double> voice(const Recipe& r) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<int16_t> synthScream(int n) {
     return finishSound(voice(kRecipes[(n - 1) % kScreamCount]), 0.01, 1.0);

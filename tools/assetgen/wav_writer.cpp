@@ -3,7 +3,7 @@
 
 std::vector<uint8_t> encodeWav(const std::vector<int16_t>& samples, uint32_t sampleRate) {
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size()) * 2;
-    const uint32_t padded = dataBytes + (dataBytes & 1);  // always even for 16-bit, kept for form
+    const uint32_t padded = dataBytes + (dataBytes & 1); // always even for 16-bit, kept for form
     std::vector<uint8_t> out;
     out.reserve(44 + padded);
 
@@ -13,12 +13,12 @@ std::vector<uint8_t> encodeWav(const std::vector<int16_t>& samples, uint32_t sam
 
     putTag(out, "fmt ");
     putU32(out, 16);
-    putU16(out, 1);               // PCM
-    putU16(out, 1);               // mono
+    putU16(out, 1); // PCM
+    putU16(out, 1); // mono
     putU32(out, sampleRate);
-    putU32(out, sampleRate * 2);  // bytes per second
-    putU16(out, 2);               // block alignment
-    putU16(out, 16);              // bits per sample
+    putU32(out, sampleRate * 2); // bytes per second
+    putU16(out, 2);              // block alignment
+    putU16(out, 16);             // bits per sample
 
     putTag(out, "data");
     putU32(out, dataBytes);
