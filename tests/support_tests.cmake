@@ -3,8 +3,13 @@
 add_library(qmx_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/support/data_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/program_run.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/support/trace_reader.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/support/trace_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/plausible_script.cpp)
 target_include_directories(qmx_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
 target_link_libraries(qmx_test_support PUBLIC qmx_runtime)
 
 qmx_test(test_support)
+
+# The input-script generator behind the replay check and the soak runs.
+add_executable(make_script ${CMAKE_CURRENT_LIST_DIR}/replay/make_script.cpp)
+target_link_libraries(make_script PRIVATE qmx_test_support)
