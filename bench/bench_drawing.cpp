@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "image_scale.h"
-#include "surface.h"
+#include "pixels/image_scale.h"
+#include "pixels/surface.h"
 #include "video.h"
 
 static void fillPattern(Surface& s) {
-    for (int i = 0; i < kSurfaceWidth * kSurfaceHeight; ++i)
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
         s.pixels[i] = uint16_t((i * 2654435761u) >> 20) & 0xFFFE;
     s.colorKey = true;
 }
@@ -18,7 +18,7 @@ static void fillPattern(Surface& s) {
 static void BM_FullScreenCopy(benchmark::State& state) {
     fillPattern(backgroundSurface);
     for (auto _ : state) {
-        blitClipped(backBuffer, 0, 0, 640, 480, backgroundSurface, 0, 0, 0);
+        blitClipped(backBuffer, 0, 0, 640, 480, backgroundSurface, 0, 0, ColorKey::Ignore);
         benchmark::ClobberMemory();
     }
 }
@@ -30,7 +30,7 @@ static void BM_KeyedSplashCopies(benchmark::State& state) {
         // A busy frame: a hundred 100x100 blood splashes.
         for (int i = 0; i < 100; ++i)
             blitClipped(backBuffer, (i * 37) % 600 - 20, (i * 53) % 440 - 20, 100, 100, effectsSurface,
-                        100 * (i % 6), 0, 1);
+                        100 * (i % 6), 0, ColorKey::Use);
         benchmark::ClobberMemory();
     }
 }
@@ -60,7 +60,7 @@ static void BM_TextChangingNumber(benchmark::State& state) {
 BENCHMARK(BM_TextChangingNumber);
 
 static void BM_ScaleSpriteTo25(benchmark::State& state) {
-    platform::Image image;
+    Image image;
     image.width = image.height = 100;
     image.pixels.assign(100 * 100, 0x00C08040);
     for (auto _ : state) benchmark::DoNotOptimize(scaleImage(image, 25, 25));

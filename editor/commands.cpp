@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "enemy_file.h"
-#include "files.h"
+#include "model/enemy_file.h"
+#include "model/files.h"
 #include "part_edit.h"
-#include "window.h"
 
 void saveCommand(EditorState& editor) {
     const int n = currentEnemy(editor);
@@ -21,8 +20,8 @@ void resetCommand(EditorState& editor) { resetBody(editor.body); }
 
 namespace {
 
-void runKeyCommand(EditorState& editor) {
-    if (getKeyB() == 0 || editor.enemyLoaded == 0) return;
+void runKeyCommand(EditorState& editor, const KeyState& keys) {
+    if (getKeyB(keys) == 0 || !editor.enemyLoaded) return;
     switch (editor.menuSelection) {
     case kRowSave: saveCommand(editor); break;
     case kRowLoad: loadCommand(editor); break;
@@ -33,21 +32,21 @@ void runKeyCommand(EditorState& editor) {
 
 void drawAllOutlines(const EditorState& editor) {
     for (int i = 1; i < kPartCount; ++i)
-        drawSheetOutline(editor.body.parts[i], editor.menuSelection == i + 2 ? 1 : 0);
+        drawSheetOutline(editor.body.parts[i], editor.menuSelection == rowOfPart(i) ? 1 : 0);
 }
 
 void relinkOnTest(EditorState& editor) {
-    if (editor.relinkArmed != 1) return;
-    editor.relinkArmed = 0;
+    if (!editor.relinkArmed) return;
+    editor.relinkArmed = false;
     linkBodyForEdit(editor.body);
 }
 
 } // namespace
 
-void runRowCommand(EditorState& editor) {
+void runRowCommand(EditorState& editor, const KeyState& keys) {
     const int32_t row = editor.menuSelection;
     if (row <= kRowReset)
-        runKeyCommand(editor);
+        runKeyCommand(editor, keys);
     else if (row <= kRelinkRow)
         drawAllOutlines(editor);
     else if (row == kTestRow)

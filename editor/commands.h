@@ -3,6 +3,7 @@
 // entering TEST. Called by the frame after the cursor is drawn.
 #pragma once
 #include "editor_state.h"
+#include "keys.h"
 
 // Writes the Body into the current enemy's file. The old file stays intact
 // when writing fails; the first failure of the run is told on stderr.
@@ -17,4 +18,4 @@ void resetCommand(EditorState& editor);
 // The selected row's work for this frame. B's commands wait while a new
 // enemy is about to be loaded, so a held SAVE never writes the figure still
 // shown under the number of the enemy that replaces it.
-void runRowCommand(EditorState& editor);
+void runRowCommand(EditorState& editor, const KeyState& keys);

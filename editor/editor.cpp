@@ -4,12 +4,11 @@
 
 #include "commands.h"
 #include "editor_trace.h"
-#include "enemy_file.h"
+#include "frame.h"
 #include "menu.h"
-#include "mouse.h"
+#include "model/data_files.h"
 #include "part_edit.h"
 #include "video.h"
-#include "window.h"
 
 EditorState editorState;
 
@@ -18,15 +17,15 @@ namespace {
 constexpr int32_t kSpriteSize = 50;
 
 void loadImages() {
-    loadBitmap(effectsSurface, "lion.bmp", 0, 200, kSpriteSize, kSpriteSize);
-    loadBitmap(effectsSurface, "lion_h.bmp", 50, 200, kSpriteSize, kSpriteSize);
-    loadBitmap(effectsSurface, "lion_h-.bmp", 100, 200, kSpriteSize, kSpriteSize);
-    loadBitmap(effectsSurface, "bloods2.bmp", 0, 0, 600, 100);
-    loadBitmap(backgroundSurface, "gnd\\sakamiti.bmp", 0, 0, kSurfaceWidth, kSurfaceHeight);
+    loadBitmap(effectsSurface, kOpenHandFile, 0, 200, kSpriteSize, kSpriteSize);
+    loadBitmap(effectsSurface, kGripHandFile, 50, 200, kSpriteSize, kSpriteSize);
+    loadBitmap(effectsSurface, kHoldMarkFile, 100, 200, kSpriteSize, kSpriteSize);
+    loadBitmap(effectsSurface, kBloodStripFile, 0, 0, 600, 100);
+    loadBitmap(backgroundSurface, kSlopeGroundFile, 0, 0, kScreenWidth, kScreenHeight);
 }
 
 void copyWhole(const Surface& source) {
-    blitClipped(backBuffer, 0, 0, kSurfaceWidth, kSurfaceHeight, source, 0, 0, 0);
+    blitClipped(backBuffer, 0, 0, kScreenWidth, kScreenHeight, source, 0, 0, ColorKey::Ignore);
 }
 
 // TEST shows the assembled figure over the ground, the other rows the sheet.
@@ -38,45 +37,60 @@ void drawView(const EditorState& editor) {
     }
 }
 
+void keyDownHook(void* context, int code) {
+    menuKeyDown(*static_cast<EditorState*>(context), keyState, code);
+}
+
+void traceHook(void* context, TraceLine& line) {
+    traceEditorKeys(*static_cast<const EditorState*>(context), line);
+}
+
 } // namespace
 
-void startEditor(EditorState& editor) {
-    createMainWindow("ubek_XQ", editorKeyDownHook);
-    initVideo();
+ProgramHooks editorHooks(EditorState& editor) {
+    ProgramHooks hooks;
+    hooks.context = &editor;
+    hooks.keyDown = keyDownHook;
+    hooks.traceKeys = traceHook;
+    hooks.tracedBody = &editor.body;
+    return hooks;
+}
+
+void startEditor(EditorState& editor, const DisplayOptions& display) {
+    createMainWindow("ubek_XQ", editorHooks(editor));
+    initVideo(display);
     initMouse(MouseVariant::Editor);
     // The system cursor is hidden by the display itself.
     loadImages();
     setColorKey(sheetSurface);
-    setColorKey(spareSurface);
     setColorKey(effectsSurface);
-    editor.enemyLoaded = 0;
+    editor.enemyLoaded = false;
 }
 
 void loadEnemyIfNeeded(EditorState& editor) {
-    if (editor.enemyLoaded != 0) return;
+    if (editor.enemyLoaded) return;
     const int n = currentEnemy(editor);
     loadBody(editor.body, n);
     loadSheet(n);
     linkBodyForEdit(editor.body);
-    editor.enemyLoaded = 1;
+    editor.enemyLoaded = true;
 }
 
 void composeEditorFrame(EditorState& editor) {
     loadEnemyIfNeeded(editor);
     pollMouse();
-    editPartRect(editor);
+    editPartRect(editor, mouse);
     copyWhole(backgroundSurface);
     drawView(editor);
-    stepEnemyKeys(editor);
-    drawEditorCursor();
-    if (editor.menuSelection == kRelinkRow) editor.relinkArmed = 1;
-    runRowCommand(editor);
-    drawMenuTexts(editor);
+    stepEnemyKeys(editor, keyState);
+    drawEditorCursor(mouse);
+    if (editor.menuSelection == kRelinkRow) editor.relinkArmed = true;
+    runRowCommand(editor, keyState);
+    drawMenuTexts(editor, mouse);
 }
 
-void runEditor() {
-    installEditorTrace();
-    startEditor(editorState);
+void runEditor(const RunOptions& options) {
+    startEditor(editorState, options.display);
     for (;;) {
         const uint32_t frameStart = readTimer();
         composeEditorFrame(editorState);

@@ -1,12 +1,19 @@
 // The editor program: its start-up and its endless loop of 50 ms frames.
-// main() calls runEditor once the command line has set up the run; tests
-// call the start-up and the frame body directly.
+// main() hands over to runEditor once the command line has set up the run;
+// tests call the start-up and the frame body directly.
 #pragma once
 #include "editor_state.h"
+#include "run.h"
+#include "video.h"
+#include "window.h"
+
+// The editor's hooks for the runtime: the menu keys, its trace keys and its
+// Body.
+ProgramHooks editorHooks(EditorState& editor);
 
 // Window, display, mouse, the hand sprites and blood strip, the ground, the
 // colour keys; then the editor's state is set for its first frame.
-void startEditor(EditorState& editor);
+void startEditor(EditorState& editor, const DisplayOptions& display);
 
 // Loads the enemy of enemyIndex when it changed: its file, its sheet image,
 // then the link.
@@ -17,4 +24,4 @@ void loadEnemyIfNeeded(EditorState& editor);
 void composeEditorFrame(EditorState& editor);
 
 // Start-up, then frames until the program is stopped. Never returns.
-[[noreturn]] void runEditor();
+[[noreturn]] void runEditor(const RunOptions& options);

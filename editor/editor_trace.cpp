@@ -1,10 +1,8 @@
 #include "editor_trace.h"
 
-void traceEditorKeys(TraceLine& line) {
-    traceField(line, "menuSelection", static_cast<int64_t>(editorState.menuSelection));
-    traceField(line, "enemyIndex", static_cast<int64_t>(editorState.enemyIndex));
-    traceField(line, "enemyLoaded", static_cast<int64_t>(editorState.enemyLoaded));
-    traceField(line, "relinkArmed", static_cast<int64_t>(editorState.relinkArmed));
+void traceEditorKeys(const EditorState& editor, TraceLine& line) {
+    traceField(line, "menuSelection", static_cast<int64_t>(editor.menuSelection));
+    traceField(line, "enemyIndex", static_cast<int64_t>(editor.enemyIndex));
+    traceField(line, "enemyLoaded", static_cast<int64_t>(editor.enemyLoaded ? 1 : 0));
+    traceField(line, "relinkArmed", static_cast<int64_t>(editor.relinkArmed ? 1 : 0));
 }
-
-void installEditorTrace() { setTraceSource(&editorState.body, traceEditorKeys); }

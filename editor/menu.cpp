@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "mouse.h"
 #include "video.h"
-#include "window.h"
 
 namespace {
 
@@ -47,34 +45,32 @@ void drawWhite(int32_t x, int32_t y, const char* text) { drawText(backBuffer, x,
 
 } // namespace
 
-void menuKeyDown(EditorState& editor, int code) {
-    if (getKeyDown() != 0 && editor.menuSelection < kTestRow) {
-        keyState[code & 0xFF] = 0;
+void menuKeyDown(EditorState& editor, KeyState& keys, int code) {
+    if (getKeyDown(keys) != 0 && editor.menuSelection < kTestRow) {
+        keys[code] = 0;
         editor.menuSelection += 1;
     }
-    if (getKeyUp() != 0 && editor.menuSelection > kRowSave) {
-        keyState[code & 0xFF] = 0;
+    if (getKeyUp(keys) != 0 && editor.menuSelection > kRowSave) {
+        keys[code] = 0;
         editor.menuSelection -= 1;
     }
 }
 
-void editorKeyDownHook(int code) { menuKeyDown(editorState, code); }
-
-void stepEnemyKeys(EditorState& editor) {
-    if (getKeyRight() != 0) {
-        editor.enemyLoaded = 0;
+void stepEnemyKeys(EditorState& editor, const KeyState& keys) {
+    if (getKeyRight(keys) != 0) {
+        editor.enemyLoaded = false;
         // No upper bound, but never past the int range: the largest counter
         // is enemy 7, so the next one is enemy 0.
         editor.enemyIndex = editor.enemyIndex == INT32_MAX ? 0 : editor.enemyIndex + 1;
     }
-    if (getKeyLeft() != 0) {
-        editor.enemyLoaded = 0;
+    if (getKeyLeft(keys) != 0) {
+        editor.enemyLoaded = false;
         editor.enemyIndex -= 1;
     }
     if (editor.enemyIndex < 0) editor.enemyIndex += kEnemyCount;
 }
 
-void drawMenuTexts(const EditorState& editor) {
+void drawMenuTexts(const EditorState& editor, const MouseState& mouse) {
     for (int32_t row = 0; row < kMenuRows; ++row) {
         const MenuRow& item = kMenu[row];
         drawText(backBuffer, kMenuX, rowY(row), item.label, item.red, item.green, item.blue);
@@ -85,7 +81,7 @@ void drawMenuTexts(const EditorState& editor) {
     drawWhite(kReadoutX, 400, textBuffer);
     std::snprintf(textBuffer, sizeof textBuffer, "y=%d", mouse.mouseY);
     drawWhite(kReadoutX, 420, textBuffer);
-    const BodyPart& soulPart = editor.body.parts[soul];
+    const BodyPart& soulPart = editor.body.parts[Body::soul];
     std::snprintf(textBuffer, sizeof textBuffer, "soul x y=%.0f %.0f", static_cast<double>(soulPart.x),
                   static_cast<double>(soulPart.y));
     drawWhite(kReadoutX, 440, textBuffer);

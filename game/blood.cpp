@@ -1,6 +1,6 @@
 #include "blood.h"
 
-#include "floatconv.h"
+#include "model/floatconv.h"
 #include "soundbank.h"
 #include "video.h"
 
@@ -16,7 +16,6 @@ constexpr float kStartVy = 6.0f;
 constexpr float kGravity = 0.25f;
 // A splash lands with its bottom edge on the screen's bottom line.
 constexpr float kFloorTop = 380.0f;
-constexpr int kHitSounds = 12;
 
 // The picture a splash shows; 0 or below: the slot is free.
 float& animFrame(BloodSplash& splash) { return splash.life; }
@@ -25,7 +24,7 @@ float& animFrame(BloodSplash& splash) { return splash.life; }
 // corner at the splash's position.
 void drawCell(Surface& destination, const BloodSplash& splash, int cell) {
     blitClipped(destination, truncToInt(splash.x), truncToInt(splash.y), kCellSize, kCellSize, effectsSurface,
-                kCellSize * cell - kCellSize, 0, 1);
+                kCellSize * cell - kCellSize, 0, ColorKey::Use);
 }
 
 BloodSplash* firstFreeSlot(GameState& game) {
@@ -57,7 +56,7 @@ void spawnBlood(GameState& game, float px, float py) {
     splash->vy = kStartVy;
     // The first picture stains the ground at once.
     drawCell(backgroundSurface, *splash, 1);
-    playSound(nextRandom(game.rng) % kHitSounds);
+    playSound(nextRandom(game.rng) % kHitVoices);
 }
 
 void updateBlood(GameState& game) {

@@ -3,7 +3,7 @@
 #include "video.h"
 
 void jitterPart(Rng& rng, BodyPart& copy) {
-    if (copy.hold != 1 || !hasParent(copy)) return;
+    if (copy.hold != kHeld || !hasParent(copy)) return;
     const int32_t r1 = nextRandom(rng);
     copy.x += static_cast<float>(5 - (r1 * 10) / 32767);
     const int32_t r2 = nextRandom(rng);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "floatconv.h"
-#include "mouse.h"
+#include "model/floatconv.h"
+#include "model/screen.h"
 
 namespace {
 
@@ -14,14 +14,14 @@ constexpr float kHipsGone = 0.25f;
 
 // The box the soul is kept in: up to 40 pixels past the right edge of the
 // screen, not below the bottom, not above or left of the screen.
-constexpr float kBoxRight = 680.0f;
-constexpr float kBoxBottom = 480.0f;
+constexpr float kBoxRight = kScreenWidth + 40.0f;
+constexpr float kBoxBottom = kScreenHeight;
 constexpr float kPushBack = 8.0f;
 
 void slowSideways(const Body& body, BodyPart& soulPart) {
-    if (!hasParent(body.parts[rightLeg])) soulPart.vx *= kLegGone;
-    if (!hasParent(body.parts[leftLeg])) soulPart.vx *= kLegGone;
-    if (!hasParent(body.parts[hips])) soulPart.vx *= kHipsGone;
+    if (!hasParent(body.parts[Body::rightLeg])) soulPart.vx *= kLegGone;
+    if (!hasParent(body.parts[Body::leftLeg])) soulPart.vx *= kLegGone;
+    if (!hasParent(body.parts[Body::hips])) soulPart.vx *= kHipsGone;
 }
 
 void keepInBox(BodyPart& soulPart) {
@@ -36,8 +36,8 @@ constexpr float kHeadBleeding = -3.0f;
 
 } // namespace
 
-void fleeFromHand(GameState& game) {
-    BodyPart& soulPart = game.body.parts[soul];
+void fleeFromHand(GameState& game, const MouseState& mouse) {
+    BodyPart& soulPart = game.body.parts[Body::soul];
     // Whole pixels from the hand to the soul.
     const int32_t dx = truncToInt(static_cast<double>(soulPart.x) - mouse.mouseX);
     const int32_t dy = truncToInt(static_cast<double>(soulPart.y) - mouse.mouseY);
@@ -55,8 +55,8 @@ void fleeFromHand(GameState& game) {
 
 void bleedOut(GameState& game) {
     BodyPart* parts = game.body.parts;
-    if (hasParent(parts[head]) || game.bleedCounter <= 0) return;
-    parts[torso].life -= kBleedLoss;
-    parts[head].life = kHeadBleeding;
+    if (hasParent(parts[Body::head]) || game.bleedCounter <= 0) return;
+    parts[Body::torso].life -= kBleedLoss;
+    parts[Body::head].life = kHeadBleeding;
     --game.bleedCounter;
 }

@@ -3,6 +3,8 @@
 // order, right after the part steps.
 #pragma once
 #include "game_state.h"
+#include "mouse.h"
 
-void fleeFromHand(GameState& game);
+// Moves the soul away from the hand's position.
+void fleeFromHand(GameState& game, const MouseState& mouse);
 void bleedOut(GameState& game);

@@ -1,10 +1,12 @@
 #include "game.h"
 
 #include <cstdio>
+#include <ctime>
 
+#include "fatal.h"
+#include "frame.h"
 #include "game_trace.h"
 #include "highscore.h"
-#include "mouse.h"
 #include "play.h"
 #include "soundbank.h"
 #include "title.h"
@@ -16,11 +18,11 @@ GameState gameState;
 namespace {
 
 void loadSprites() {
-    loadBitmap(effectsSurface, "lion.bmp", 0, 200, 25, 25);
-    loadBitmap(effectsSurface, "lion_h.bmp", 25, 200, 25, 25);
-    loadBitmap(effectsSurface, "lion_h-.bmp", 50, 200, 25, 25);
-    loadBitmap(effectsSurface, "bloods2.bmp", 0, 0, 600, 100);
-    loadBitmap(backgroundSurface, "gnd\\biru.bmp", 0, 0, kSurfaceWidth, kSurfaceHeight);
+    loadBitmap(effectsSurface, kOpenHandFile, 0, 200, 25, 25);
+    loadBitmap(effectsSurface, kGripHandFile, 25, 200, 25, 25);
+    loadBitmap(effectsSurface, kHoldMarkFile, 50, 200, 25, 25);
+    loadBitmap(effectsSurface, kBloodStripFile, 0, 0, 600, 100);
+    loadBitmap(backgroundSurface, kCityGroundFile, 0, 0, kScreenWidth, kScreenHeight);
 }
 
 // A sound file that cannot be loaded ends the program like a missing image.
@@ -34,18 +36,17 @@ void buildSoundBank() {
 
 } // namespace
 
-void startGame(GameState& game, uint32_t seed) {
-    createMainWindow("qmx_DD");
-    initVideo();
+void startGame(GameState& game, const DisplayOptions& display, uint32_t seed) {
+    createMainWindow("qmx_DD", gameHooks(game));
+    initVideo(display);
     initMouse(MouseVariant::Game);
     // The system cursor is hidden by the display itself.
     buildSoundBank();
     loadSprites();
     seedRng(game.rng, seed);
     setColorKey(sheetSurface);
-    setColorKey(spareSurface);
     setColorKey(effectsSurface);
-    game.stageLoaded = 0;
+    game.stageLoaded = false;
     game.stage = 0;
     readHighScore(game.scoreRecord);
     game.bestScore = game.scoreRecord.score;
@@ -55,15 +56,15 @@ void gameFrame(GameState& game, uint32_t frameStart) {
     // Only this frame's plays are kept (the trace reads them at its end).
     clearSoundPlays();
     pollMouse();
-    if (game.gameMode == Title)
-        titleFrame(game);
+    if (game.gameMode == GameMode::Title)
+        titleFrame(game, mouse);
     else
-        playFrame(game, frameStart);
+        playFrame(game, mouse, keyState, frameStart);
 }
 
-void runGame(uint32_t seed) {
-    installGameTrace(gameState);
-    startGame(gameState, seed);
+void runGame(const RunOptions& options) {
+    const uint32_t seed = options.seedGiven ? options.seed : static_cast<uint32_t>(std::time(nullptr));
+    startGame(gameState, options.display, seed);
     for (;;) {
         const uint32_t frameStart = readTimer();
         gameFrame(gameState, frameStart);

@@ -5,10 +5,10 @@
 #pragma once
 #include <cstdint>
 
-#include "body.h"
-#include "rng.h"
+#include "model/body.h"
+#include "model/rng.h"
 
-enum GameMode : int32_t { Title = 0, Normal = 1, ScoreAttack = 2 };
+enum class GameMode : int32_t { Title = 0, Normal = 1, ScoreAttack = 2 };
 
 // The score-attack run and the 44-byte high-score file: only the first three
 // fields are used; the rest is kept as read.
@@ -27,10 +27,11 @@ constexpr int kBloodSlots = 100;
 constexpr int32_t kBleedFrames = 300;
 
 struct GameState {
-    GameMode gameMode = Title;
+    GameMode gameMode = GameMode::Title;
     int32_t stage = 0;
-    int32_t stageLoaded = 0;
-    int32_t showOutlines = 0;
+    // False makes the next frame of play start the stage.
+    bool stageLoaded = false;
+    bool showOutlines = false;
     ScoreRecord scoreRecord{};
     float bestScore = 0.0f;
     Body body{};

@@ -4,10 +4,8 @@
 
 namespace {
 
-const GameState* tracedGame = nullptr;
-
-void traceHook(TraceLine& line) {
-    if (tracedGame) traceGameKeys(*tracedGame, line);
+void traceHook(void* context, TraceLine& line) {
+    traceGameKeys(*static_cast<const GameState*>(context), line);
 }
 
 void traceBlood(const GameState& game, TraceLine& line) {
@@ -46,8 +44,8 @@ void traceSounds(TraceLine& line) {
 void traceGameKeys(const GameState& game, TraceLine& line) {
     traceField(line, "mode", static_cast<int64_t>(game.gameMode));
     traceField(line, "stage", static_cast<int64_t>(game.stage));
-    traceField(line, "stageLoaded", static_cast<int64_t>(game.stageLoaded));
-    traceField(line, "showOutlines", static_cast<int64_t>(game.showOutlines));
+    traceField(line, "stageLoaded", static_cast<int64_t>(game.stageLoaded ? 1 : 0));
+    traceField(line, "showOutlines", static_cast<int64_t>(game.showOutlines ? 1 : 0));
     traceField(line, "score", game.scoreRecord.score);
     traceField(line, "elapsed", game.scoreRecord.elapsed);
     traceField(line, "timeUp", game.scoreRecord.timeUp);
@@ -58,7 +56,10 @@ void traceGameKeys(const GameState& game, TraceLine& line) {
     traceSounds(line);
 }
 
-void installGameTrace(const GameState& game) {
-    tracedGame = &game;
-    setTraceSource(&game.body, traceHook);
+ProgramHooks gameHooks(GameState& game) {
+    ProgramHooks hooks;
+    hooks.context = &game;
+    hooks.traceKeys = traceHook;
+    hooks.tracedBody = &game.body;
+    return hooks;
 }

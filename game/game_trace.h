@@ -1,11 +1,13 @@
 // The game's keys in each line of a headless run's trace: mode, stage,
 // score-attack record, the hand's part, bleeding, busy blood slots and the
-// frame's sound plays. runGame installs it before the start-up.
+// frame's sound plays. The start-up hands the hooks to createMainWindow.
 #pragma once
 #include "game_state.h"
 #include "trace.h"
+#include "window.h"
 
-void installGameTrace(const GameState& game);
+// The game's hooks for the runtime: its trace keys and its Body.
+ProgramHooks gameHooks(GameState& game);
 
 // Appends the game's keys for `game` to a trace line and forgets the
 // frame's sound plays.

@@ -1,6 +1,4 @@
 #include "hand.h"
-
-#include "mouse.h"
 #include "video.h"
 
 namespace {
@@ -11,14 +9,14 @@ constexpr int kOpenHandX = 0;
 constexpr int kClosedHandX = 25;
 constexpr int kHoldingX = 50;
 
-void drawSprite(int sourceX) {
+void drawSprite(const MouseState& mouse, int sourceX) {
     blitClipped(backBuffer, mouse.mouseX, mouse.mouseY, kSpriteSize, kSpriteSize, effectsSurface, sourceX,
-                kSpriteRow, 1);
+                kSpriteRow, ColorKey::Use);
 }
 
 } // namespace
 
-void drawHandCursor(const GameState& game) {
-    drawSprite(mouse.leftButton == 0 ? kOpenHandX : kClosedHandX);
-    if (grabbedPart(game) >= 0) drawSprite(kHoldingX);
+void drawHandCursor(const GameState& game, const MouseState& mouse) {
+    drawSprite(mouse, mouse.leftButton == 0 ? kOpenHandX : kClosedHandX);
+    if (grabbedPart(game) >= 0) drawSprite(mouse, kHoldingX);
 }

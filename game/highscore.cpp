@@ -2,38 +2,26 @@
 
 #include <cstring>
 
-#include "files.h"
+#include "formats/le_bytes.h"
+#include "model/data_files.h"
+#include "model/files.h"
 
 namespace {
 
 constexpr std::size_t kRecordBytes = sizeof(ScoreRecord);
 
-void putFloat(unsigned char* out, float value) {
-    uint32_t word;
-    std::memcpy(&word, &value, 4);
-    for (int b = 0; b < 4; ++b) out[b] = static_cast<unsigned char>(word >> (8 * b));
-}
-
-float getFloat(const unsigned char* in) {
-    const uint32_t word =
-        uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
-    float value;
-    std::memcpy(&value, &word, 4);
-    return value;
-}
-
 // The file's little-endian byte image of the record, and back.
 void encodeScore(const ScoreRecord& record, unsigned char out[kRecordBytes]) {
-    putFloat(out, record.score);
-    putFloat(out + 4, record.elapsed);
-    putFloat(out + 8, record.timeUp);
+    writeLeFloat(out, record.score);
+    writeLeFloat(out + 4, record.elapsed);
+    writeLeFloat(out + 8, record.timeUp);
     std::memcpy(out + 12, record.rest, sizeof record.rest);
 }
 
 void decodeScore(ScoreRecord& record, const unsigned char in[kRecordBytes]) {
-    record.score = getFloat(in);
-    record.elapsed = getFloat(in + 4);
-    record.timeUp = getFloat(in + 8);
+    record.score = readLeFloat(in);
+    record.elapsed = readLeFloat(in + 4);
+    record.timeUp = readLeFloat(in + 8);
     std::memcpy(record.rest, in + 12, sizeof record.rest);
 }
 

@@ -3,8 +3,6 @@
 #pragma once
 #include "game_state.h"
 
-constexpr const char* kHighScoreFile = "QMX_j.dat";
-
 // Reads up to 44 bytes over the record; bytes the file does not have keep
 // their value, and a missing file changes nothing.
 void readHighScore(ScoreRecord& record);

@@ -1,16 +1,16 @@
 #include "part_reaction.h"
 
 #include "blood.h"
+#include "model/data_files.h"
 #include "soundbank.h"
 
 namespace {
 
-constexpr int kFirstScream = 12;
-constexpr int kScreamCount = 8;
+constexpr int kFirstScream = kHitVoices;
 constexpr float kLifeBack = 4.0f;
 
 void scoreTearOff(GameState& game, int partIndex) {
-    if (game.gameMode != ScoreAttack || game.scoreRecord.timeUp != 0.0f) return;
+    if (game.gameMode != GameMode::ScoreAttack || game.scoreRecord.timeUp != 0.0f) return;
     game.scoreRecord.score += tearOffScore(partIndex);
 }
 
@@ -23,9 +23,9 @@ void scream(GameState& game) {
 
 float tearOffScore(int partIndex) {
     switch (partIndex) {
-    case head: return 500.0f;
-    case torso: return 300.0f;
-    case hips: return 200.0f;
+    case Body::head: return 500.0f;
+    case Body::torso: return 300.0f;
+    case Body::hips: return 200.0f;
     default: return 100.0f;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/screen.h"
 #include "part_reaction.h"
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 constexpr double kGravity = 0.22;
 constexpr double kImpactSpeed = 2.6;
 constexpr float kImpactDamage = 4.0f;
-constexpr float kScreenRight = 640.0f;
-constexpr float kScreenBottom = 480.0f;
+constexpr float kScreenRight = kScreenWidth;
+constexpr float kScreenBottom = kScreenHeight;
 
 // The part's velocity scaled on both axes; each product is a float before
 // anything reads it.

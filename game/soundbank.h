@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kSoundCount = 20;
+#include "model/data_files.h"
+
+// Twelve copies of the hit, so that many splashes can sound at once, then
+// the eight screams.
+constexpr int kHitVoices = 12;
+constexpr int kSoundCount = kHitVoices + kScreamCount;
 
 // 1 when every file was loaded; 0 with the name of the first file that
 // could not be loaded in `failedFile`.

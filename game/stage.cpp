@@ -1,17 +1,16 @@
 #include "stage.h"
 
-#include <cstdio>
-
-#include "enemy_file.h"
+#include "model/data_files.h"
+#include "model/enemy_file.h"
 #include "video.h"
 
 namespace {
 
 const char* groundFor(int32_t r) {
     switch (r) {
-    case 1: return "gnd\\biru.bmp";
-    case 2: return "gnd\\n_nest.bmp";
-    default: return "gnd\\sakamiti.bmp";
+    case 1: return kCityGroundFile;
+    case 2: return kNestGroundFile;
+    default: return kSlopeGroundFile;
     }
 }
 
@@ -19,11 +18,9 @@ const char* groundFor(int32_t r) {
 
 void loadStageImages(GameState& game, int enemyIndex) {
     const int32_t r = nextRandom(game.rng) % 3;
-    loadBitmap(backgroundSurface, groundFor(r), 0, 0, kSurfaceWidth, kSurfaceHeight);
+    loadBitmap(backgroundSurface, groundFor(r), 0, 0, kScreenWidth, kScreenHeight);
     clearSurface(sheetSurface);
-    char sheet[32];
-    std::snprintf(sheet, sizeof sheet, "body\\ene%d.bmp", enemyIndex);
-    loadBitmap(sheetSurface, sheet, 0, 0, 0, 0);
+    loadBitmap(sheetSurface, enemySheetName(enemyIndex).c_str(), 0, 0, 0, 0);
 }
 
 void startStage(GameState& game) {
@@ -34,5 +31,5 @@ void startStage(GameState& game) {
     game.bleedCounter = kBleedFrames;
     clearRecord(game.handRecord);
     for (BloodSplash& slot : game.bloodSlots) clearRecord(slot);
-    game.stageLoaded = 1;
+    game.stageLoaded = true;
 }

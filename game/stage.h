@@ -3,8 +3,6 @@
 #pragma once
 #include "game_state.h"
 
-constexpr int kEnemyCount = 8;
-
 // Loads and links enemy `stage` mod 8 with its sheet and a random ground,
 // fills the bleeding counter, lets go of the hand's part, clears every blood
 // splash and marks the stage loaded.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/riff.h"
+
 // The 18-byte format record at the start of the "fmt " chunk.
 struct WaveFormatEx {
     uint16_t formatTag;
@@ -42,14 +44,3 @@ public:
 private:
     std::vector<unsigned char> bytes_;
 };
-
-// Where one chunk's data lies in a file image.
-struct ChunkSpan {
-    uint32_t offset; // first data byte
-    uint32_t length; // as the chunk header says
-};
-
-// Looks for sub-chunk `id` of the file's RIFF "WAVE" chunk; false when the
-// image is no RIFF/WAVE, the chunk is absent, or a chunk length on the way
-// (the RIFF one included) runs past the image's end.
-bool findWaveChunk(const std::vector<unsigned char>& image, const char id[4], ChunkSpan& span);

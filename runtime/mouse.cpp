@@ -7,8 +7,10 @@ namespace {
 constexpr int kBufferSize = 16;
 constexpr int kEventsPerPoll = 10;
 
+using platform::MouseSlot;
+
 struct DeviceEvent {
-    uint32_t offset;
+    MouseSlot slot;
     int32_t data;
 };
 
@@ -39,20 +41,20 @@ void markMoved() {
 }
 
 void applyEvent(const DeviceEvent& e) {
-    const int32_t pressed = (e.data & kButtonDown) ? 1 : 0;
-    switch (e.offset) {
-    case kMouseX:
+    const int32_t pressed = (e.data & platform::kButtonPressed) ? 1 : 0;
+    switch (e.slot) {
+    case MouseSlot::X:
         mouse.moveX = wrappingAdd(mouse.moveX, e.data);
         markMoved();
         break;
-    case kMouseY:
+    case MouseSlot::Y:
         mouse.moveY = wrappingAdd(mouse.moveY, e.data);
         markMoved();
         break;
-    case kMouseWheel: mouse.wheel = wrappingAdd(mouse.wheel, e.data); break;
-    case kButtonLeft: mouse.leftButton = pressed; break;
-    case kButtonRight: mouse.rightButton = pressed; break;
-    case kButtonMiddle: mouse.middleButton = pressed; break;
+    case MouseSlot::Wheel: mouse.wheel = wrappingAdd(mouse.wheel, e.data); break;
+    case MouseSlot::Left: mouse.leftButton = pressed; break;
+    case MouseSlot::Right: mouse.rightButton = pressed; break;
+    case MouseSlot::Middle: mouse.middleButton = pressed; break;
     default: break; // the fourth button and anything unknown
     }
 }
@@ -61,9 +63,9 @@ void applyEvent(const DeviceEvent& e) {
 
 void initMouse(MouseVariant v) { variant = v; }
 
-void queueMouseEvent(uint32_t offset, int32_t data) {
+void queueMouseEvent(MouseSlot slot, int32_t data) {
     if (buffer.count == kBufferSize) return;
-    buffer.events[(buffer.first + buffer.count) % kBufferSize] = {offset, data};
+    buffer.events[(buffer.first + buffer.count) % kBufferSize] = {slot, data};
     ++buffer.count;
 }
 
@@ -75,4 +77,15 @@ void pollMouse() {
 void resetMouseDevice() {
     buffer = DeviceBuffer{};
     mouse = MouseState{};
+}
+
+int16_t addWrapped(int16_t position, int32_t step) {
+    const uint32_t sum = static_cast<uint32_t>(position) + static_cast<uint32_t>(step);
+    return static_cast<int16_t>(static_cast<uint16_t>(sum));
+}
+
+int16_t clampTo(int16_t value, int16_t high) {
+    if (value < 0) return 0;
+    if (value > high) return high;
+    return value;
 }

@@ -1,9 +1,12 @@
-// Buffered mouse input. The message pump (window.cpp) queues device events
-// {offset, data} into a 16-slot buffer; pollMouse, called once per frame right
-// after the frame's start time is read, folds at most ten of them into the
-// program-wide MouseState, which the hand (game) or pointer (editor) consume.
+// Buffered mouse input. The message handling (window.cpp) queues device
+// events {slot, data} into a 16-slot buffer; pollMouse, called once per
+// frame right after the frame's start time is read, folds at most ten of them
+// into the program-wide MouseState, which the hand (game) or the pointer
+// (editor) consume: the frame passes it to them.
 #pragma once
 #include <cstdint>
+
+#include "platform/platform.h"
 
 struct MouseState {
     int16_t mouseX = 200;
@@ -17,11 +20,6 @@ struct MouseState {
 };
 
 extern MouseState mouse;
-
-// Device event offsets.
-constexpr uint32_t kMouseX = 0, kMouseY = 4, kMouseWheel = 8;
-constexpr uint32_t kButtonLeft = 12, kButtonRight = 13, kButtonMiddle = 14, kButton4 = 15;
-constexpr int32_t kButtonDown = 0x80;
 
 enum class MouseVariant {
     Game,   // a movement after a press turns leftButton 1 into 2
@@ -37,7 +35,13 @@ void resetMouseDevice();
 
 // Adds an event to the device buffer; an event beyond the 16th pending one
 // is dropped.
-void queueMouseEvent(uint32_t offset, int32_t data);
+void queueMouseEvent(platform::MouseSlot slot, int32_t data);
 
 // Takes at most ten pending events, in arrival order, into `mouse`.
 void pollMouse();
+
+// A pointer coordinate moved by a step, wrapping as the 16-bit value it is
+// stored in; and one kept within 0..high. The hand and the editor's pointer
+// move with these.
+int16_t addWrapped(int16_t position, int32_t step);
+int16_t clampTo(int16_t value, int16_t high);

@@ -5,13 +5,13 @@
 
 #include <png.h>
 
-#include "surface.h"
+#include "pixels/surface.h"
 
 namespace {
 
 // Each 5- or 6-bit channel widened to 8 bits by repeating its high bits.
 void expandRow(const uint16_t* from, std::vector<png_byte>& row) {
-    for (int x = 0; x < kSurfaceWidth; ++x) {
+    for (int x = 0; x < kScreenWidth; ++x) {
         const unsigned v = from[x];
         const unsigned r = (v >> 11) & 0x1F, g = (v >> 5) & 0x3F, b = v & 0x1F;
         row[3 * x] = png_byte((r << 3) | (r >> 2));
@@ -33,12 +33,12 @@ bool writePng565(const char* path, const uint16_t* pixels) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, kSurfaceWidth, kSurfaceHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<png_byte> row(3 * kSurfaceWidth);
-    for (int y = 0; y < kSurfaceHeight; ++y) {
-        expandRow(pixels + y * kSurfaceWidth, row);
+    std::vector<png_byte> row(3 * kScreenWidth);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        expandRow(pixels + y * kScreenWidth, row);
         png_write_row(png, row.data());
     }
     png_write_end(png, info);

@@ -7,15 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/platform.h"
+#include "model/data_files.h"
 #include "script.h"
 #include "trace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-RunOptions run;
 
 bool parseNumber(const char* text, long long low, long long high, long long& value) {
     char* end = nullptr;
@@ -37,7 +35,7 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
     long long n;
     bool ok = true;
     if (name == "--scale")
-        ok = parseNumber(value, 1, 16, n) && (o.scale = int(n), true);
+        ok = parseNumber(value, 1, 16, n) && (o.display.scale = int(n), true);
     else if (name == "--frames")
         ok = parseNumber(value, 1, 1LL << 30, n) && (o.frames = int(n), true);
     else if (name == "--seed")
@@ -62,14 +60,7 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
 
 bool holdsDataSet(const fs::path& dir) {
     std::error_code ec;
-    return fs::exists(dir / "lion.bmp", ec);
-}
-
-fs::path programFolder(const char* argv0) {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) self = fs::absolute(argv0, ec);
-    return self.parent_path();
+    return fs::exists(dir / kOpenHandFile, ec);
 }
 
 [[noreturn]] void failStart(const std::string& message) {
@@ -105,7 +96,8 @@ void anchorOutputs(RunOptions& o) {
 void enterDataFolder(const RunOptions& o, const char* argv0) {
     fs::path dir = o.dataDir;
     if (dir.empty())
-        dir = holdsDataSet(fs::current_path()) ? fs::current_path() : programFolder(argv0) / "data";
+        dir = holdsDataSet(fs::current_path()) ? fs::current_path()
+                                               : fs::path(platform::programFolder(argv0)) / "data";
     std::error_code ec;
     fs::current_path(dir, ec);
     if (ec) failStart("cannot use the data folder " + dir.string() + ": " + ec.message());
@@ -121,7 +113,7 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
         else if (arg == "--headless")
             o.headless = true;
         else if (arg == "--windowed")
-            o.windowed = true;
+            o.display.windowed = true;
         else if (i + 1 < argc && arg.rfind("--", 0) == 0) {
             if (!takeValue(arg, argv[++i], o, error)) return false;
         } else {
@@ -149,11 +141,28 @@ std::string usageText(const char* program, bool withSeed) {
 }
 
 void startRun(const RunOptions& options, const char* argv0) {
-    run = options;
+    RunOptions run = options;
     anchorOutputs(run);
-    if (run.headless) loadScript(run.script);
+    if (run.headless) {
+        loadScript(run.script);
+        planHeadlessRun(run.frames, run.shots);
+    }
     enterDataFolder(run, argv0);
     if (!run.trace.empty() && !openTrace(run.trace.c_str())) failStart("cannot write the trace " + run.trace);
 }
 
-const RunOptions& currentRun() { return run; }
+int programMain(int argc, char** argv, const char* name, bool takesSeed, ProgramEntry entry) {
+    RunOptions options;
+    std::string error;
+    if (!parseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), usageText(name, takesSeed).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText(name, takesSeed).c_str(), stdout);
+        return 0;
+    }
+    startRun(options, argv[0]);
+    entry(options);
+    return 1; // not reached: a program ends through fatalStop or its last headless frame
+}

@@ -1,20 +1,18 @@
 // The command line both programs share and the set-up it asks for: backend
-// choice, input script, trace, screenshots, data folder, random seed. Each
-// program's main() parses it and calls startRun before its start-up.
+// choice, input script, trace, screenshots, data folder, random seed.
+// programMain is each program's whole main(): it parses the command line,
+// sets up the run and hands over to the program.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct Shot {
-    int frame;
-    std::string path;
-};
+#include "frame.h"
+#include "platform/platform.h"
 
 struct RunOptions {
     bool headless = false;
-    bool windowed = false;
-    int scale = 1;
+    platform::DisplayOptions display;
     int frames = -1; // headless: number of frames to run
     std::string script;
     std::string trace;
@@ -29,11 +27,16 @@ struct RunOptions {
 bool parseCommandLine(int argc, char** argv, RunOptions& options, std::string& error);
 std::string usageText(const char* program, bool withSeed);
 
-// Selects the backend, loads the script, opens the trace and changes into
-// the data folder (--data, else the current folder if it holds the data set,
-// else the "data" folder beside the program). On failure: a message on
-// stderr and exit code 1.
+// Selects the backend, loads the script, opens the trace, plans the frames
+// and screenshots of a headless run and changes into the data folder
+// (--data, else the current folder if it holds the data set, else the "data"
+// folder beside the program). On failure: a message on stderr and exit 1.
 void startRun(const RunOptions& options, const char* argv0);
 
-// The options of the run in progress (display settings, shots, frames).
-const RunOptions& currentRun();
+// The program itself, given the run's options; it never returns.
+using ProgramEntry = void (*)(const RunOptions& options);
+
+// main() of a program: --help prints the usage (exit 0), a command line not
+// understood prints it on stderr (exit 2); otherwise the run is set up and
+// `entry` takes over. `takesSeed`: the program has a random seed (--seed).
+int programMain(int argc, char** argv, const char* name, bool takesSeed, ProgramEntry entry);

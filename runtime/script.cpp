@@ -6,12 +6,11 @@
 #include <map>
 #include <sstream>
 
-#include "mouse.h"
-#include "window.h"
-
 namespace {
 
 using platform::Event;
+using platform::MouseSlot;
+namespace vk = platform::vk;
 
 // A decimal int32 (leading zeros do not make it octal); anything else,
 // including a number out of range, is not understood.
@@ -34,28 +33,32 @@ bool parseHexByte(const std::string& digits, int& value) {
     return true;
 }
 
-Event mouseEvent(uint32_t offset, int32_t data) {
+Event mouseEvent(MouseSlot slot, int32_t data) {
     Event e;
     e.kind = Event::Mouse;
-    e.offset = offset;
+    e.slot = slot;
     e.data = data;
     return e;
 }
 
-bool buttonOffset(const std::string& name, uint32_t& offset) {
-    static const std::map<std::string, uint32_t> buttons = {
-        {"left", kButtonLeft}, {"right", kButtonRight}, {"middle", kButtonMiddle}, {"button4", kButton4}};
+bool buttonSlot(const std::string& name, MouseSlot& slot) {
+    static const std::map<std::string, MouseSlot> buttons = {{"left", MouseSlot::Left},
+                                                             {"right", MouseSlot::Right},
+                                                             {"middle", MouseSlot::Middle},
+                                                             {"button4", MouseSlot::Button4}};
     auto it = buttons.find(name);
     if (it == buttons.end()) return false;
-    offset = it->second;
+    slot = it->second;
     return true;
 }
 
 bool keyCode(const std::string& name, int& code) {
-    static const std::map<std::string, int> keys = {
-        {"ESCAPE", VK_ESCAPE},   {"PAUSE", VK_PAUSE},     {"SPACE", VK_SPACE},     {"B", VK_B},
-        {"UP", VK_UP},           {"DOWN", VK_DOWN},       {"LEFT", VK_LEFT},       {"RIGHT", VK_RIGHT},
-        {"NUMPAD2", VK_NUMPAD2}, {"NUMPAD4", VK_NUMPAD4}, {"NUMPAD6", VK_NUMPAD6}, {"NUMPAD8", VK_NUMPAD8}};
+    static const std::map<std::string, int> keys = {{"ESCAPE", vk::Escape},   {"PAUSE", vk::Pause},
+                                                    {"SPACE", vk::Space},     {"B", vk::B},
+                                                    {"UP", vk::Up},           {"DOWN", vk::Down},
+                                                    {"LEFT", vk::Left},       {"RIGHT", vk::Right},
+                                                    {"NUMPAD2", vk::Numpad2}, {"NUMPAD4", vk::Numpad4},
+                                                    {"NUMPAD6", vk::Numpad6}, {"NUMPAD8", vk::Numpad8}};
     auto it = keys.find(name);
     if (it != keys.end()) {
         code = it->second;
@@ -70,18 +73,20 @@ bool parseEvent(const std::vector<std::string>& w, std::vector<Event>& out) {
     const std::string& verb = w[1];
     long a = 0, b = 0;
     if (verb == "move" && w.size() == 4 && parseInt(w[2], a) && parseInt(w[3], b)) {
-        if (a != 0) out.push_back(mouseEvent(kMouseX, int32_t(a)));
-        if (b != 0) out.push_back(mouseEvent(kMouseY, int32_t(b)));
+        if (a != 0) out.push_back(mouseEvent(MouseSlot::X, int32_t(a)));
+        if (b != 0) out.push_back(mouseEvent(MouseSlot::Y, int32_t(b)));
         return true;
     }
     if ((verb == "movex" || verb == "movey" || verb == "wheel") && w.size() == 3 && parseInt(w[2], a)) {
-        const uint32_t offset = verb == "movex" ? kMouseX : verb == "movey" ? kMouseY : kMouseWheel;
-        out.push_back(mouseEvent(offset, int32_t(a)));
+        const MouseSlot slot = verb == "movex"   ? MouseSlot::X
+                               : verb == "movey" ? MouseSlot::Y
+                                                 : MouseSlot::Wheel;
+        out.push_back(mouseEvent(slot, int32_t(a)));
         return true;
     }
-    uint32_t button;
-    if ((verb == "press" || verb == "release") && w.size() == 3 && buttonOffset(w[2], button)) {
-        out.push_back(mouseEvent(button, verb == "press" ? kButtonDown : 0));
+    MouseSlot button;
+    if ((verb == "press" || verb == "release") && w.size() == 3 && buttonSlot(w[2], button)) {
+        out.push_back(mouseEvent(button, verb == "press" ? platform::kButtonPressed : 0));
         return true;
     }
     int code;

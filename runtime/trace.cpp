@@ -17,6 +17,7 @@ struct DrawnText {
 std::FILE* traceFile = nullptr;
 const Body* traceBody = nullptr;
 TraceHook traceHook = nullptr;
+void* traceContext = nullptr;
 std::vector<DrawnText> frameTexts;
 
 void separate(TraceLine& line) {
@@ -167,9 +168,10 @@ bool openTrace(const char* path) {
 
 bool tracing() { return traceFile != nullptr; }
 
-void setTraceSource(const Body* body, TraceHook hook) {
+void setTraceSource(const Body* body, TraceHook hook, void* context) {
     traceBody = body;
     traceHook = hook;
+    traceContext = context;
 }
 
 void traceDrawnText(int32_t x, int32_t y, int red, int green, int blue, const std::string& utf8) {
@@ -184,7 +186,7 @@ void writeTraceLine(int frame) {
     writeMouse(line);
     writeTexts(line);
     writeParts(line);
-    if (traceHook) traceHook(line);
+    if (traceHook) traceHook(traceContext, line);
     traceEndObject(line);
     line.text += '\n';
     std::fputs(line.text.c_str(), traceFile);

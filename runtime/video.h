@@ -1,25 +1,25 @@
-// The display and its six surfaces, image loading, text, and drawing of body
-// parts. Both programs set it up once at start-up (initVideo) and draw on
-// backBuffer every frame; endFrame shows it.
+// The display and the program's surfaces, image loading, text, and drawing
+// of body parts. Both programs set it up once at start-up (initVideo) and
+// draw on backBuffer every frame; endFrame shows it.
 #pragma once
 #include <cstdint>
 
-#include "body.h"
-#include "surface.h"
+#include "model/body.h"
+#include "pixels/surface.h"
+#include "platform/platform.h"
+
+using platform::DisplayOptions;
 
 extern Surface primarySurface;
 extern Surface backBuffer;
 extern Surface backgroundSurface;
-extern Surface spareSurface;
 extern Surface sheetSurface;
 extern Surface effectsSurface;
 
-// Opens the display (the window title was given to createMainWindow) and
-// clears the surfaces; 1 on success, 0 when no display could be had.
-int32_t initVideo();
-// Gives the display (and the audio device) back; called only by fatalStop
-// and at the end of a headless run.
-int32_t releaseAll();
+// Opens the display for the main window (createMainWindow names it) and
+// clears the surfaces; 1 on success. No display ends the program with a
+// message.
+int32_t initVideo(const DisplayOptions& options);
 
 // Copies backBuffer to primarySurface and shows it. Called by endFrame.
 void flipFrame();
@@ -39,11 +39,6 @@ void drawText(Surface& surface, int32_t x, int32_t y, const char* text, int red,
 
 // Copies a resolved part's sheet rectangle from the source to its position.
 void drawPart(Surface& destination, const BodyPart& part, const Surface& source);
-
-// Four one-pixel fills around (x, y, width, height): top, bottom, left,
-// right, each value truncated on its own after the sums are formed in floats;
-// the far corner stays undrawn. Pixel = colour * 65280 + 255.
-void drawRectOutline(Surface& destination, float x, float y, float width, float height, int colour);
 
 // The outline of a part at its resolved position, on backBuffer.
 void drawPartOutline(const Body& body, const BodyPart& part, int colour);

@@ -14,19 +14,21 @@
 #include "editor_state.h"
 #include "locked_folder.h"
 #include "menu.h"
+#include "keys.h"
 #include "mouse.h"
 #include "platform/platform.h"
-#include "window.h"
+
+namespace vk = platform::vk;
 
 // A key-down message: the flag is set, then the editor's menu step runs.
 inline void keyDownMessage(EditorState& editor, int code) {
     keyState[code] = 1;
-    menuKeyDown(editor, code);
+    menuKeyDown(editor, keyState, code);
 }
 
 inline void keyUpMessage(int code) { keyState[code] = 0; }
 
-inline void clearKeys() { std::memset(keyState, 0, sizeof keyState); }
+inline void clearKeys() { keyState = KeyState{}; }
 
 class EditorFolder : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@
 #include "game_state.h"
 #include "mouse.h"
 #include "soundbank.h"
-#include "surface.h"
+#include "pixels/surface.h"
 #include "video.h"
 
 struct SheetRect {
@@ -43,8 +43,8 @@ inline void setUpFigure(GameState& game, float soulX = 200.0f, float soulY = 100
         part.height = kFigure[i].height;
     }
     linkBody(game.body);
-    game.body.parts[soul].x = soulX;
-    game.body.parts[soul].y = soulY;
+    game.body.parts[Body::soul].x = soulX;
+    game.body.parts[Body::soul].y = soulY;
 }
 
 // A loose part at an absolute position.

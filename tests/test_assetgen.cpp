@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "body.h"
-#include "enemy_file.h"
+#include "model/body.h"
+#include "model/enemy_file.h"
 
 namespace fs = std::filesystem;
 
@@ -311,7 +311,7 @@ protected:
 };
 
 TEST_P(EnemySheet, FileHoldsFreshLifeAndTheSoulMark) {
-    EXPECT_EQ(body_.parts[soul].hold, kSoulHold);
+    EXPECT_EQ(body_.parts[Body::soul].hold, kSoulHold);
     for (int i = 1; i < kPartCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(body_.parts[i].life, 4.0f);
@@ -320,7 +320,7 @@ TEST_P(EnemySheet, FileHoldsFreshLifeAndTheSoulMark) {
         EXPECT_EQ(body_.parts[i].vy, 0.0f);
         EXPECT_NE(u32(file_, 44 * i + 20), 0u) << "a linked part";
     }
-    EXPECT_EQ(u32(file_, 20), 0u) << "the soul has no parent";
+    EXPECT_EQ(u32(file_, 20), 0u) << "the Body::soul has no parent";
 }
 
 TEST_P(EnemySheet, RectanglesLieOnTheSheetWithoutOverlapping) {
@@ -375,14 +375,14 @@ TEST_P(EnemySheet, LinkedFigureStandsOnTheScreenBottom) {
     for (int i = 1; i < kPartCount; ++i) {
         SCOPED_TRACE(i);
         const BodyPart p = resolvePart(body_, body_.parts[i]);
-        EXPECT_EQ(p.x, body_.parts[soul].x + body_.parts[i].srcX);
-        EXPECT_EQ(p.y, body_.parts[soul].y + body_.parts[i].srcY);
+        EXPECT_EQ(p.x, body_.parts[Body::soul].x + body_.parts[i].srcX);
+        EXPECT_EQ(p.y, body_.parts[Body::soul].y + body_.parts[i].srcY);
         lowest = std::max(lowest, int(p.y + p.height));
         top = std::min(top, int(p.y));
         left = std::min(left, int(p.x));
         right = std::max(right, int(p.x + p.width));
     }
-    const BodyPart foot = resolvePart(body_, body_.parts[rightFoot]);
+    const BodyPart foot = resolvePart(body_, body_.parts[Body::rightFoot]);
     EXPECT_EQ(foot.y + foot.height, 480.0f) << "the right foot rests on the bottom line";
     EXPECT_EQ(lowest, 480) << "nothing reaches below the right foot";
     EXPECT_GE(top, 0);

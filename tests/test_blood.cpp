@@ -4,7 +4,7 @@
 
 #include "blood.h"
 #include "fight_fixture.h"
-#include "floatconv.h"
+#include "model/floatconv.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "body.h"
+#include "model/body.h"
 
 namespace {
 
@@ -54,22 +54,22 @@ TEST(Body, RecordIsElevenFourByteFieldsInFileOrder) {
 
 TEST(Body, LinkBuildsTheSkeleton) {
     Body body = figureBody();
-    body.parts[soul].parent = linkTo(head); // garbage in the soul's record
+    body.parts[Body::soul].parent = linkTo(Body::head); // garbage in the soul's record
     linkBody(body);
-    const int expected[kPartCount] = {-1,    soul,    head, torso,    torso, rightArm,
-                                      torso, leftArm, hips, rightLeg, hips,  leftLeg};
+    const int expected[kPartCount] = {-1,    Body::soul,    Body::head, Body::torso,    Body::torso, Body::rightArm,
+                                      Body::torso, Body::leftArm, Body::hips, Body::rightLeg, Body::hips,  Body::leftLeg};
     for (int i = 0; i < kPartCount; ++i) {
         EXPECT_EQ(parentIndex(body.parts[i]), expected[i]) << "part " << i;
         EXPECT_EQ(kSkeleton[i], expected[i]) << "part " << i;
     }
-    EXPECT_FALSE(hasParent(body.parts[soul]));
+    EXPECT_FALSE(hasParent(body.parts[Body::soul]));
 }
 
 TEST(Body, LinkedPartsResolveToSoulPlusSheetOrigin) {
     Body body = figureBody();
     linkBody(body);
-    body.parts[soul].x = 123.25f; // the figure has moved since
-    body.parts[soul].y = 7.5f;
+    body.parts[Body::soul].x = 123.25f; // the figure has moved since
+    body.parts[Body::soul].y = 7.5f;
     for (int i = 1; i < kPartCount; ++i) {
         const BodyPart r = resolvePart(body, body.parts[i]);
         EXPECT_FLOAT_EQ(r.x, 123.25f + kFigure[i][0]) << "part " << i;
@@ -77,17 +77,17 @@ TEST(Body, LinkedPartsResolveToSoulPlusSheetOrigin) {
         EXPECT_EQ(r.width, kFigure[i][2]) << "resolving keeps the rectangle";
     }
     // The Body itself keeps its offsets.
-    EXPECT_FLOAT_EQ(body.parts[leftFoot].x, 51.0f - 52.0f);
-    EXPECT_FLOAT_EQ(body.parts[torso].y, 20.0f);
+    EXPECT_FLOAT_EQ(body.parts[Body::leftFoot].x, 51.0f - 52.0f);
+    EXPECT_FLOAT_EQ(body.parts[Body::torso].y, 20.0f);
 }
 
 TEST(Body, LinkPutsTheSoulOnTheFloorAndKeepsTheRest) {
     Body body = figureBody();
-    body.parts[soul].life = 9;
-    body.parts[soul].vx = 3;
-    body.parts[soul].srcX = 17;
+    body.parts[Body::soul].life = 9;
+    body.parts[Body::soul].vx = 3;
+    body.parts[Body::soul].srcX = 17;
     linkBody(body);
-    const BodyPart& s = body.parts[soul];
+    const BodyPart& s = body.parts[Body::soul];
     EXPECT_EQ(s.x, 11.0f) << "the left arm's width";
     EXPECT_EQ(s.y, 480.0f - (110.0f + 10.5f)) << "the right foot's lower edge on row 480";
     EXPECT_EQ(s.hold, kSoulHold);
@@ -118,13 +118,13 @@ TEST(Body, SoulStartEdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Body body{};
-        body.parts[leftArm].width = c.leftArmWidth;
-        body.parts[leftArm].srcX = 300; // the arm's position plays no part
-        body.parts[rightFoot].srcY = c.footSrcY;
-        body.parts[rightFoot].height = c.footHeight;
+        body.parts[Body::leftArm].width = c.leftArmWidth;
+        body.parts[Body::leftArm].srcX = 300; // the arm's position plays no part
+        body.parts[Body::rightFoot].srcY = c.footSrcY;
+        body.parts[Body::rightFoot].height = c.footHeight;
         linkBody(body);
-        EXPECT_EQ(body.parts[soul].x, c.soulX);
-        EXPECT_EQ(body.parts[soul].y, c.soulY);
+        EXPECT_EQ(body.parts[Body::soul].x, c.soulX);
+        EXPECT_EQ(body.parts[Body::soul].y, c.soulY);
     }
 }
 
@@ -133,7 +133,7 @@ TEST(Body, LinkForEditAlsoGivesFreshLife) {
     linkBodyForEdit(body);
     Body linked = figureBody();
     linkBody(linked);
-    EXPECT_EQ(body.parts[soul].life, 0.0f);
+    EXPECT_EQ(body.parts[Body::soul].life, 0.0f);
     for (int i = 1; i < kPartCount; ++i) {
         EXPECT_EQ(body.parts[i].life, 4.0f) << "part " << i;
         body.parts[i].life = linked.parts[i].life;
@@ -145,35 +145,35 @@ TEST(Body, RelinkingReattachesFreePartsAndKeepsLife) {
     Body body = figureBody();
     linkBody(body);
     // The right arm comes off, taking its hand along, and is flung away.
-    BodyPart& arm = body.parts[rightArm];
+    BodyPart& arm = body.parts[Body::rightArm];
     const BodyPart absolute = resolvePart(body, arm);
     arm.x = absolute.x + 200;
     arm.y = absolute.y + 50;
     arm.parent = kNoParent;
     arm.life = -0.5f;
-    body.parts[leftFoot].parent = kNoParent;
-    body.parts[leftFoot].x = 600;
+    body.parts[Body::leftFoot].parent = kNoParent;
+    body.parts[Body::leftFoot].x = 600;
 
     linkBody(body);
-    EXPECT_EQ(parentIndex(arm), torso);
-    EXPECT_EQ(parentIndex(body.parts[leftFoot]), leftLeg);
+    EXPECT_EQ(parentIndex(arm), Body::torso);
+    EXPECT_EQ(parentIndex(body.parts[Body::leftFoot]), Body::leftLeg);
     EXPECT_EQ(arm.life, -0.5f);
     for (int i = 1; i < kPartCount; ++i) {
         const BodyPart r = resolvePart(body, body.parts[i]);
-        EXPECT_FLOAT_EQ(r.x, body.parts[soul].x + kFigure[i][0]) << "part " << i;
-        EXPECT_FLOAT_EQ(r.y, body.parts[soul].y + kFigure[i][1]) << "part " << i;
+        EXPECT_FLOAT_EQ(r.x, body.parts[Body::soul].x + kFigure[i][0]) << "part " << i;
+        EXPECT_FLOAT_EQ(r.y, body.parts[Body::soul].y + kFigure[i][1]) << "part " << i;
     }
 }
 
 TEST(Body, ResolveStopsAtAPartThatCameOff) {
     Body body = figureBody();
     linkBody(body);
-    body.parts[soul].x = 1000; // must not reach the hand once the arm is off
-    BodyPart& arm = body.parts[rightArm];
+    body.parts[Body::soul].x = 1000; // must not reach the hand once the arm is off
+    BodyPart& arm = body.parts[Body::rightArm];
     arm.parent = kNoParent;
     arm.x = 300;
     arm.y = 200;
-    const BodyPart hand = resolvePart(body, body.parts[rightHand]);
+    const BodyPart hand = resolvePart(body, body.parts[Body::rightHand]);
     EXPECT_FLOAT_EQ(hand.x, 300 + (66.0f - 65.0f));
     EXPECT_FLOAT_EQ(hand.y, 200 + (52.0f - 22.0f));
     // A free part resolves to itself.
@@ -184,25 +184,25 @@ TEST(Body, ResolveStopsAtAPartThatCameOff) {
 
 TEST(Body, ResolveOfALinkCycleStopsAfter201Ancestors) {
     Body body{};
-    body.parts[head].parent = linkTo(torso);
-    body.parts[torso].parent = linkTo(head);
-    body.parts[head].x = 1;
-    body.parts[torso].x = 1;
-    body.parts[head].y = 2;
-    body.parts[torso].y = 2;
-    const BodyPart r = resolvePart(body, body.parts[head]); // returns at all
+    body.parts[Body::head].parent = linkTo(Body::torso);
+    body.parts[Body::torso].parent = linkTo(Body::head);
+    body.parts[Body::head].x = 1;
+    body.parts[Body::torso].x = 1;
+    body.parts[Body::head].y = 2;
+    body.parts[Body::torso].y = 2;
+    const BodyPart r = resolvePart(body, body.parts[Body::head]); // returns at all
     EXPECT_EQ(r.x, 1.0f + 201.0f);
     EXPECT_EQ(r.y, 2.0f + 2 * 201.0f);
     // A part pointing at itself likewise.
     Body self{};
-    self.parts[hips].parent = linkTo(hips);
-    self.parts[hips].x = 0.5f;
-    EXPECT_EQ(resolvePart(self, self.parts[hips]).x, 0.5f + 0.5f * 201);
+    self.parts[Body::hips].parent = linkTo(Body::hips);
+    self.parts[Body::hips].x = 0.5f;
+    EXPECT_EQ(resolvePart(self, self.parts[Body::hips]).x, 0.5f + 0.5f * 201);
 }
 
 TEST(Body, HitTestIncludesTheBorder) {
     Body body{};
-    BodyPart& part = body.parts[head];
+    BodyPart& part = body.parts[Body::head];
     part.x = 100;
     part.y = 50;
     part.width = 20;
@@ -221,9 +221,9 @@ TEST(Body, HitTestIncludesTheBorder) {
 TEST(Body, HitTestUsesTheResolvedPosition) {
     Body body = figureBody();
     linkBody(body);
-    body.parts[soul].x = 200;
-    body.parts[soul].y = 100;
-    const BodyPart& hand = body.parts[leftHand]; // sheet (25, 52), 8 x 8
+    body.parts[Body::soul].x = 200;
+    body.parts[Body::soul].y = 100;
+    const BodyPart& hand = body.parts[Body::leftHand]; // sheet (25, 52), 8 x 8
     EXPECT_EQ(hitTestPart(body, hand, 225, 152), 1);
     EXPECT_EQ(hitTestPart(body, hand, 233, 160), 1);
     EXPECT_EQ(hitTestPart(body, hand, 234, 160), 0);
@@ -232,7 +232,7 @@ TEST(Body, HitTestUsesTheResolvedPosition) {
 
 TEST(Body, EmptyRectangleHitsOnlyAtItsCorner) {
     Body body{};
-    BodyPart& part = body.parts[hips];
+    BodyPart& part = body.parts[Body::hips];
     part.x = 30.0f;
     part.y = 40.0f;
     EXPECT_EQ(hitTestPart(body, part, 30, 40), 1);
@@ -242,8 +242,8 @@ TEST(Body, EmptyRectangleHitsOnlyAtItsCorner) {
 }
 
 TEST(Body, ClearAndMove) {
-    BodyPart record = figureBody().parts[torso];
-    record.parent = linkTo(head);
+    BodyPart record = figureBody().parts[Body::torso];
+    record.parent = linkTo(Body::head);
     movePart(record, 1.5f, -2.25f);
     EXPECT_EQ(record.x, 1.5f);
     EXPECT_EQ(record.y, -2.25f);
@@ -257,9 +257,9 @@ TEST(Body, ClearAndMove) {
 TEST(Body, ResetKeepsPositionsAndLinks) {
     Body body = figureBody();
     linkBody(body);
-    body.parts[soul].x = 77;
-    body.parts[soul].hold = 5;
-    body.parts[leftLeg].parent = kNoParent; // came off
+    body.parts[Body::soul].x = 77;
+    body.parts[Body::soul].hold = 5;
+    body.parts[Body::leftLeg].parent = kNoParent; // came off
     const Body before = body;
     resetBody(body);
     for (int i = 0; i < kPartCount; ++i) {
@@ -275,7 +275,7 @@ TEST(Body, ResetKeepsPositionsAndLinks) {
         EXPECT_EQ(p.srcY, 0.0f);
         EXPECT_EQ(p.width, 0.0f);
         EXPECT_EQ(p.height, 0.0f);
-        EXPECT_EQ(p.hold, i == soul ? kSoulHold : 0);
+        EXPECT_EQ(p.hold, i == Body::soul ? kSoulHold : 0);
     }
 }
 

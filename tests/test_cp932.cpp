@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "cp932.h"
+#include "platform/platform.h"
+
+using platform::cp932ToUtf8;
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "editor.h"
 #include "editor_fixture.h"
-#include "enemy_file.h"
-#include "surface.h"
+#include "model/enemy_file.h"
+#include "pixels/surface.h"
 #include "video.h"
 
 namespace {
@@ -22,21 +22,21 @@ uint16_t sheetColour(int part, int enemy) {
 }
 
 // A pixel inside the torso's rectangle on the sheet.
-int torsoX() { return static_cast<int>(kTinyFigure[torso].srcX) + 1; }
-int torsoY() { return static_cast<int>(kTinyFigure[torso].srcY) + 1; }
+int torsoX() { return static_cast<int>(kTinyFigure[Body::torso].srcX) + 1; }
+int torsoY() { return static_cast<int>(kTinyFigure[Body::torso].srcY) + 1; }
 
 class EditorFrame : public EditorFolder {
 protected:
     void SetUp() override {
         EditorFolder::SetUp();
-        startEditor(editor);
+        startEditor(editor, DisplayOptions{});
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) composeEditorFrame(editor);
     }
     void selectRow(int32_t row) {
-        while (editor.menuSelection < row) keyDownMessage(editor, VK_DOWN);
-        keyUpMessage(VK_DOWN);
+        while (editor.menuSelection < row) keyDownMessage(editor, vk::Down);
+        keyUpMessage(vk::Down);
     }
 };
 
@@ -50,38 +50,38 @@ TEST_F(EditorFrame, FirstFrameLoadsAndLinksEnemy0) {
     EXPECT_EQ(std::memcmp(&expected, &editor.body, sizeof expected), 0);
 
     // Sheet view: the sheet, unkeyed, hides the ground everywhere.
-    EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(torso, 0));
-    EXPECT_EQ(backBuffer.at(torsoX(), torsoY()), sheetColour(torso, 0));
+    EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(Body::torso, 0));
+    EXPECT_EQ(backBuffer.at(torsoX(), torsoY()), sheetColour(Body::torso, 0));
     EXPECT_EQ(backBuffer.at(300, 10), 0);
 }
 
 TEST_F(EditorFrame, HeldRightArrowLoadsEachEnemyInTurn) {
     frames(1);
-    keyState[VK_RIGHT] = 1;
+    keyState[vk::Right] = 1;
     for (int enemy = 1; enemy <= 3; ++enemy) {
         frames(1); // steps the counter; the next frame loads
         EXPECT_EQ(editor.enemyIndex, enemy);
         EXPECT_EQ(editor.enemyLoaded, 0);
-        EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(torso, enemy - 1));
+        EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(Body::torso, enemy - 1));
     }
-    keyState[VK_RIGHT] = 0;
+    keyState[vk::Right] = 0;
     frames(1);
     EXPECT_EQ(editor.enemyLoaded, 1);
-    EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(torso, 3));
+    EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(Body::torso, 3));
 }
 
 TEST_F(EditorFrame, EnemyWithoutAFileKeepsTheRectanglesAndRelinks) {
     frames(1);
     std::remove(path("body/QMXD_ene 1.dat").c_str());
-    editor.body.parts[leftArm].width = 33.0f; // the soul starts at the arm's width
-    editor.body.parts[soul].x = 0.0f;
-    keyState[VK_RIGHT] = 1;
+    editor.body.parts[Body::leftArm].width = 33.0f; // the soul starts at the arm's width
+    editor.body.parts[Body::soul].x = 0.0f;
+    keyState[vk::Right] = 1;
     frames(1);
-    keyState[VK_RIGHT] = 0;
+    keyState[vk::Right] = 0;
     frames(1);
-    EXPECT_EQ(editor.body.parts[leftArm].width, 33.0f);
-    EXPECT_EQ(editor.body.parts[soul].x, 33.0f);
-    EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(torso, 1));
+    EXPECT_EQ(editor.body.parts[Body::leftArm].width, 33.0f);
+    EXPECT_EQ(editor.body.parts[Body::soul].x, 33.0f);
+    EXPECT_EQ(sheetSurface.at(torsoX(), torsoY()), sheetColour(Body::torso, 1));
 }
 
 TEST_F(EditorFrame, TestViewShowsTheFigureOnTheGround) {
@@ -89,15 +89,15 @@ TEST_F(EditorFrame, TestViewShowsTheFigureOnTheGround) {
     selectRow(kRelinkRow);
     frames(1);
     EXPECT_EQ(editor.relinkArmed, 1);
-    keyDownMessage(editor, VK_DOWN);
-    keyUpMessage(VK_DOWN);
+    keyDownMessage(editor, vk::Down);
+    keyUpMessage(vk::Down);
     frames(1);
     EXPECT_EQ(editor.relinkArmed, 0);
 
-    const BodyPart& soulPart = editor.body.parts[soul];
+    const BodyPart& soulPart = editor.body.parts[Body::soul];
     const int x = static_cast<int>(soulPart.x) + torsoX();
     const int y = static_cast<int>(soulPart.y) + torsoY();
-    EXPECT_EQ(backBuffer.at(x, y), sheetColour(torso, 0));
+    EXPECT_EQ(backBuffer.at(x, y), sheetColour(Body::torso, 0));
     EXPECT_EQ(backBuffer.at(300, 10), rgb565(0x80, 0x60, 0x20)); // gnd\sakamiti.bmp
 }
 
@@ -107,20 +107,20 @@ TEST_F(EditorFrame, AnEditShowsInTestOnlyAfterTheRelink) {
     frames(1);
     // Move the torso's rectangle on the sheet by pressing the left button
     // with the pointer 10 pixels right of it.
-    mouse.mouseX = static_cast<int16_t>(kTinyFigure[torso].srcX + 10);
-    mouse.mouseY = static_cast<int16_t>(kTinyFigure[torso].srcY);
-    const float oldOffset = editor.body.parts[torso].x;
+    mouse.mouseX = static_cast<int16_t>(kTinyFigure[Body::torso].srcX + 10);
+    mouse.mouseY = static_cast<int16_t>(kTinyFigure[Body::torso].srcY);
+    const float oldOffset = editor.body.parts[Body::torso].x;
     editor.menuSelection = 4; // torso (no key message: a direct pick)
     mouse.leftButton = 1;
     frames(1);
     mouse.leftButton = 0;
-    EXPECT_EQ(editor.body.parts[torso].x, oldOffset); // not relinked yet
+    EXPECT_EQ(editor.body.parts[Body::torso].x, oldOffset); // not relinked yet
     selectRow(kRelinkRow);
     frames(1);
-    keyDownMessage(editor, VK_DOWN);
-    keyUpMessage(VK_DOWN);
+    keyDownMessage(editor, vk::Down);
+    keyUpMessage(vk::Down);
     frames(1);
-    EXPECT_EQ(editor.body.parts[torso].x, oldOffset + 10.0f);
+    EXPECT_EQ(editor.body.parts[Body::torso].x, oldOffset + 10.0f);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "editor_fixture.h"
+#include "editor.h"
 #include "editor_state.h"
 #include "editor_trace.h"
 #include "menu.h"
@@ -34,10 +35,10 @@ TEST_F(MenuKeys, OneRowPerKeyDownAndNotPastTheEnds) {
         uint8_t flagAfter; // the arrow's flag after its key-down message
     };
     const Case cases[] = {
-        {0, VK_DOWN, 1, 0},   {13, VK_DOWN, 14, 0},
-        {14, VK_DOWN, 14, 1}, // at the end: no move, the flag stays set
-        {5, VK_UP, 4, 0},     {1, VK_UP, 0, 0},
-        {0, VK_UP, 0, 1},     {7, VK_B, 7, 1}, // other keys leave the cursor alone
+        {0, vk::Down, 1, 0},   {13, vk::Down, 14, 0},
+        {14, vk::Down, 14, 1}, // at the end: no move, the flag stays set
+        {5, vk::Up, 4, 0},     {1, vk::Up, 0, 0},
+        {0, vk::Up, 0, 1},     {7, vk::B, 7, 1}, // other keys leave the cursor alone
     };
     for (const Case& c : cases) {
         clearKeys();
@@ -50,48 +51,47 @@ TEST_F(MenuKeys, OneRowPerKeyDownAndNotPastTheEnds) {
 
 TEST_F(MenuKeys, HeldDownArrowRepeatsOneRowPerMessage) {
     editor.menuSelection = 10;
-    for (int repeat = 0; repeat < 6; ++repeat) keyDownMessage(editor, VK_DOWN);
+    for (int repeat = 0; repeat < 6; ++repeat) keyDownMessage(editor, vk::Down);
     EXPECT_EQ(editor.menuSelection, kTestRow);
-    EXPECT_EQ(keyState[VK_DOWN], 1); // the last repeats found the end
-    keyUpMessage(VK_DOWN);
-    EXPECT_EQ(keyState[VK_DOWN], 0);
+    EXPECT_EQ(keyState[vk::Down], 1); // the last repeats found the end
+    keyUpMessage(vk::Down);
+    EXPECT_EQ(keyState[vk::Down], 0);
 }
 
 TEST_F(MenuKeys, UpHeldOnTopRowTakesBackADownPress) {
-    keyDownMessage(editor, VK_UP);
-    ASSERT_EQ(keyState[VK_UP], 1);
-    keyDownMessage(editor, VK_DOWN);
+    keyDownMessage(editor, vk::Up);
+    ASSERT_EQ(keyState[vk::Up], 1);
+    keyDownMessage(editor, vk::Down);
     EXPECT_EQ(editor.menuSelection, 0);
-    EXPECT_EQ(keyState[VK_DOWN], 0);
-    EXPECT_EQ(keyState[VK_UP], 1);
+    EXPECT_EQ(keyState[vk::Down], 0);
+    EXPECT_EQ(keyState[vk::Up], 1);
 
     // Once the up arrow is let go, down works again.
-    keyUpMessage(VK_UP);
-    keyDownMessage(editor, VK_DOWN);
+    keyUpMessage(vk::Up);
+    keyDownMessage(editor, vk::Down);
     EXPECT_EQ(editor.menuSelection, 1);
 }
 
-TEST_F(MenuKeys, HookWorksOnTheProgramWideState) {
-    editorState = EditorState{};
-    keyState[VK_DOWN] = 1;
-    editorKeyDownHook(VK_DOWN);
-    EXPECT_EQ(editorState.menuSelection, 1);
-    editorState = EditorState{};
+TEST_F(MenuKeys, HookWorksOnTheStateItIsGiven) {
+    const ProgramHooks hooks = editorHooks(editor);
+    keyState[vk::Down] = 1;
+    hooks.keyDown(hooks.context, vk::Down);
+    EXPECT_EQ(editor.menuSelection, 1);
 }
 
 TEST_F(MenuKeys, TwoStepsFromRow12WithinAFrameSkipTheRelink) {
     Body linked{};
     linkBodyForEdit(linked);
     editor.body = linked;
-    editor.body.parts[soul].x = 77.0f; // as LOAD might have left it
+    editor.body.parts[Body::soul].x = 77.0f; // as LOAD might have left it
     editor.menuSelection = 12;
-    keyDownMessage(editor, VK_DOWN);
-    keyDownMessage(editor, VK_DOWN);
+    keyDownMessage(editor, vk::Down);
+    keyDownMessage(editor, vk::Down);
     ASSERT_EQ(editor.menuSelection, kTestRow);
 
-    runRowCommand(editor);
-    EXPECT_EQ(editor.body.parts[soul].x, 77.0f); // not relinked
-    EXPECT_EQ(editor.relinkArmed, 0);
+    runRowCommand(editor, keyState);
+    EXPECT_EQ(editor.body.parts[Body::soul].x, 77.0f); // not relinked
+    EXPECT_FALSE(editor.relinkArmed);
 }
 
 struct EnemyStep {
@@ -99,7 +99,7 @@ struct EnemyStep {
     bool right, left;
     int32_t indexAfter;
     int enemyAfter;
-    int32_t loadedAfter;
+    bool loadedAfter;
 };
 
 class EnemyKeys : public ::testing::TestWithParam<EnemyStep> {
@@ -111,11 +111,11 @@ TEST_P(EnemyKeys, StepsTheCounter) {
     const EnemyStep& s = GetParam();
     EditorState editor;
     editor.enemyIndex = s.index;
-    editor.enemyLoaded = 1;
+    editor.enemyLoaded = true;
     clearKeys();
-    keyState[VK_RIGHT] = s.right;
-    keyState[VK_LEFT] = s.left;
-    stepEnemyKeys(editor);
+    keyState[vk::Right] = s.right;
+    keyState[vk::Left] = s.left;
+    stepEnemyKeys(editor, keyState);
     EXPECT_EQ(editor.enemyIndex, s.indexAfter);
     EXPECT_EQ(currentEnemy(editor), s.enemyAfter);
     EXPECT_EQ(editor.enemyLoaded, s.loadedAfter);
@@ -123,19 +123,19 @@ TEST_P(EnemyKeys, StepsTheCounter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, EnemyKeys,
-    ::testing::Values(EnemyStep{0, false, false, 0, 0, 1}, EnemyStep{0, true, false, 1, 1, 0},
-                      EnemyStep{7, true, false, 8, 0, 0}, // no upper bound: 8 is enemy 0
-                      EnemyStep{9, true, false, 10, 2, 0},
-                      EnemyStep{0, false, true, 7, 7, 0}, // left from 0 wraps to 7
-                      EnemyStep{8, false, true, 7, 7, 0},
-                      EnemyStep{3, true, true, 3, 3, 0},            // both: same enemy, reloaded
-                      EnemyStep{INT32_MAX, true, false, 0, 0, 0})); // enemy 7 -> 0, no overflow
+    ::testing::Values(EnemyStep{0, false, false, 0, 0, true}, EnemyStep{0, true, false, 1, 1, false},
+                      EnemyStep{7, true, false, 8, 0, false}, // no upper bound: 8 is enemy 0
+                      EnemyStep{9, true, false, 10, 2, false},
+                      EnemyStep{0, false, true, 7, 7, false}, // left from 0 wraps to 7
+                      EnemyStep{8, false, true, 7, 7, false},
+                      EnemyStep{3, true, true, 3, 3, false},            // both: same enemy, reloaded
+                      EnemyStep{INT32_MAX, true, false, 0, 0, false})); // enemy 7 -> 0, no overflow
 
 TEST(EnemyKeysHeld, OneEnemyPerFrameWhileHeld) {
     EditorState editor;
     clearKeys();
-    keyState[VK_RIGHT] = 1;
-    for (int frame = 0; frame < 3; ++frame) stepEnemyKeys(editor);
+    keyState[vk::Right] = 1;
+    for (int frame = 0; frame < 3; ++frame) stepEnemyKeys(editor, keyState);
     EXPECT_EQ(editor.enemyIndex, 3);
     clearKeys();
 }
@@ -145,8 +145,8 @@ std::vector<TraceText> drawnMenu(EditorState& editor) {
     const std::string dir = makeTempDir("qmx_editor_menu_");
     const std::string file = dir + "/trace.jsonl";
     EXPECT_TRUE(openTrace(file.c_str()));
-    setTraceSource(&editor.body, nullptr);
-    drawMenuTexts(editor);
+    setTraceSource(&editor.body, nullptr, nullptr);
+    drawMenuTexts(editor, mouse);
     writeTraceLine(0);
     closeTrace();
     const std::vector<Json> lines = readTrace(file);
@@ -157,8 +157,8 @@ std::vector<TraceText> drawnMenu(EditorState& editor) {
 TEST(MenuTexts, RowsCursorReadoutsAndHint) {
     EditorState editor;
     editor.menuSelection = 4;
-    editor.body.parts[soul].x = 12.4f;
-    editor.body.parts[soul].y = 479.6f;
+    editor.body.parts[Body::soul].x = 12.4f;
+    editor.body.parts[Body::soul].y = 479.6f;
     mouse.mouseX = 640;
     mouse.mouseY = 0;
     const std::vector<TraceText> texts = drawnMenu(editor);
@@ -204,8 +204,8 @@ TEST(MenuTexts, RowsCursorReadoutsAndHint) {
 
 TEST(MenuTexts, SoulReadoutOfAHugeOrBrokenSoulStaysOneLine) {
     EditorState editor;
-    editor.body.parts[soul].x = 3.0e38f;
-    editor.body.parts[soul].y = -3.0e38f;
+    editor.body.parts[Body::soul].x = 3.0e38f;
+    editor.body.parts[Body::soul].y = -3.0e38f;
     const std::vector<TraceText> texts = drawnMenu(editor);
     const TraceText* soulText = nullptr;
     for (const TraceText& t : texts)
@@ -215,14 +215,15 @@ TEST(MenuTexts, SoulReadoutOfAHugeOrBrokenSoulStaysOneLine) {
 }
 
 TEST(EditorTrace, AddsTheEditorKeys) {
-    editorState = EditorState{};
-    editorState.menuSelection = 13;
-    editorState.enemyIndex = 9;
-    editorState.enemyLoaded = 1;
-    editorState.relinkArmed = 1;
+    EditorState editor;
+    editor.menuSelection = 13;
+    editor.enemyIndex = 9;
+    editor.enemyLoaded = true;
+    editor.relinkArmed = true;
     const std::string file = makeTempDir("qmx_editor_trace_") + "/trace.jsonl";
     ASSERT_TRUE(openTrace(file.c_str()));
-    installEditorTrace();
+    const ProgramHooks hooks = editorHooks(editor);
+    setTraceSource(hooks.tracedBody, hooks.traceKeys, hooks.context);
     writeTraceLine(5);
     closeTrace();
     const std::vector<Json> lines = readTrace(file);
@@ -232,7 +233,6 @@ TEST(EditorTrace, AddsTheEditorKeys) {
     EXPECT_EQ(traceInt(lines[0], "enemyLoaded"), 1);
     EXPECT_EQ(traceInt(lines[0], "relinkArmed"), 1);
     EXPECT_EQ(lines[0]["parts"].size(), 12u);
-    editorState = EditorState{};
 }
 
 } // namespace

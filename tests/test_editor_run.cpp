@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
-#include "enemy_file.h"
+#include "model/enemy_file.h"
 #include "locked_folder.h"
 #include "program_run.h"
 #include "trace_reader.h"
@@ -74,18 +74,18 @@ TEST_F(EditorRun, MarksARectangleAndSavesIt) {
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(cursor->y, 80);
 
-    expectHeadRect(traceParts(lines[8])[head]);
+    expectHeadRect(traceParts(lines[8])[Body::head]);
     EXPECT_EQ(traceInt(lines[8], "menuSelection"), 0);
 
     const std::vector<unsigned char> bytes = readBytes(dir + "/body/QMXD_ene 0.dat");
     ASSERT_EQ(bytes.size(), 528u);
     Body saved{};
     decodeBody(saved, bytes.data(), bytes.size());
-    EXPECT_EQ(saved.parts[head].srcX, 100.0f);
-    EXPECT_EQ(saved.parts[head].srcY, 50.0f);
-    EXPECT_EQ(saved.parts[head].width, 60.0f);
-    EXPECT_EQ(saved.parts[head].height, 70.0f);
-    EXPECT_EQ(saved.parts[head].life, 4.0f);
+    EXPECT_EQ(saved.parts[Body::head].srcX, 100.0f);
+    EXPECT_EQ(saved.parts[Body::head].srcY, 50.0f);
+    EXPECT_EQ(saved.parts[Body::head].width, 60.0f);
+    EXPECT_EQ(saved.parts[Body::head].height, 70.0f);
+    EXPECT_EQ(saved.parts[Body::head].life, 4.0f);
 }
 
 #ifdef GAME_BINARY
@@ -102,7 +102,7 @@ TEST_F(EditorRun, GamePlaysTheSavedEnemy) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(traceInt(lines[4], "mode"), 1);
     EXPECT_EQ(traceInt(lines[4], "stageLoaded"), 1);
-    expectHeadRect(traceParts(lines[4])[head]);
+    expectHeadRect(traceParts(lines[4])[Body::head]);
 }
 #endif
 

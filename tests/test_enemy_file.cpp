@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "body.h"
+#include "model/body.h"
 #include "data_fixture.h"
-#include "enemy_file.h"
-#include "surface.h"
+#include "model/enemy_file.h"
+#include "pixels/surface.h"
 #include "video.h"
 
 namespace fs = std::filesystem;
@@ -98,8 +98,8 @@ TEST(EnemyFileName, NumberRightAlignedInTwoColumns) {
 TEST_F(EnemyFileTest, SaveWritesTheRecordsByteByByte) {
     Body body = distinctBody();
     linkBody(body);
-    body.parts[leftArm].parent = kNoParent; // came off
-    body.parts[leftArm].x = 321.5f;
+    body.parts[Body::leftArm].parent = kNoParent; // came off
+    body.parts[Body::leftArm].x = 321.5f;
     ASSERT_TRUE(saveBody(body, 3));
 
     const std::vector<unsigned char> b = readBytes(path(3));
@@ -113,7 +113,7 @@ TEST_F(EnemyFileTest, SaveWritesTheRecordsByteByByte) {
         EXPECT_EQ(le32(b, at + 8), bitsOf(p.y));
         EXPECT_EQ(le32(b, at + 12), bitsOf(p.vx));
         EXPECT_EQ(le32(b, at + 16), bitsOf(p.vy));
-        if (k == soul || k == leftArm)
+        if (k == Body::soul || k == Body::leftArm)
             EXPECT_EQ(le32(b, at + 20), 0u) << "no link";
         else
             EXPECT_NE(le32(b, at + 20), 0u) << "linked";
@@ -154,7 +154,7 @@ TEST_F(EnemyFileTest, LoadTakesEveryFieldButKeepsTheLinks) {
 
     Body body = distinctBody();
     linkBody(body);
-    body.parts[rightFoot].parent = kNoParent;
+    body.parts[Body::rightFoot].parent = kNoParent;
     const Body before = body;
     loadBody(body, 5);
     for (int k = 0; k < kPartCount; ++k) {
@@ -241,13 +241,13 @@ TEST_F(EnemyFileTest, MissingOrEmptyFileChangesNothing) {
 TEST_F(EnemyFileTest, MissingFileThenLinkKeepsThePreviousFigure) {
     Body body = distinctBody();
     linkBody(body);
-    body.parts[soul].x = 500; // the old figure has run off
-    body.parts[head].parent = kNoParent;
+    body.parts[Body::soul].x = 500; // the old figure has run off
+    body.parts[Body::head].parent = kNoParent;
     loadBody(body, 1);
     linkBody(body);
-    EXPECT_EQ(body.parts[head].srcX, 101.0f);
-    EXPECT_EQ(body.parts[soul].x, distinctBody().parts[leftArm].width) << "a new soul position";
-    EXPECT_EQ(parentIndex(body.parts[head]), soul);
+    EXPECT_EQ(body.parts[Body::head].srcX, 101.0f);
+    EXPECT_EQ(body.parts[Body::soul].x, distinctBody().parts[Body::leftArm].width) << "a new Body::soul position";
+    EXPECT_EQ(parentIndex(body.parts[Body::head]), Body::soul);
 }
 
 TEST_F(EnemyFileTest, SaveReplacesAnOldFileWholly) {
@@ -313,8 +313,8 @@ TEST_F(EnemyFileTest, DamagedValuesLoadAndThenDrawAndHitTestSafely) {
                             std::numeric_limits<float>::denorm_min()};
     auto sheet = std::make_unique<Surface>();
     auto target = std::make_unique<Surface>();
-    for (int y = 0; y < kSurfaceHeight; ++y)
-        for (int x = 0; x < kSurfaceWidth; ++x) sheet->at(x, y) = 0x7777;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) sheet->at(x, y) = 0x7777;
     sheet->colorKey = true;
 
     for (float v : values) {
@@ -335,7 +335,7 @@ TEST_F(EnemyFileTest, DamagedValuesLoadAndThenDrawAndHitTestSafely) {
             Body body{};
             loadBody(body, 7);
             float loaded;
-            std::memcpy(&loaded, reinterpret_cast<const unsigned char*>(&body.parts[head]) + 4 * field, 4);
+            std::memcpy(&loaded, reinterpret_cast<const unsigned char*>(&body.parts[Body::head]) + 4 * field, 4);
             if (std::isnan(v))
                 EXPECT_TRUE(std::isnan(loaded));
             else
@@ -350,8 +350,8 @@ TEST_F(EnemyFileTest, DamagedValuesLoadAndThenDrawAndHitTestSafely) {
                 drawPartOutline(body, body.parts[k], 0);
             }
             // Whatever was drawn came from the sheet (nothing wild was read).
-            for (int y = 0; y < kSurfaceHeight; ++y)
-                for (int x = 0; x < kSurfaceWidth; ++x)
+            for (int y = 0; y < kScreenHeight; ++y)
+                for (int x = 0; x < kScreenWidth; ++x)
                     if (target->at(x, y) != 0 && target->at(x, y) != 0x7777)
                         FAIL() << "stray pixel " << target->at(x, y) << " at " << x << ", " << y;
         }
@@ -360,7 +360,7 @@ TEST_F(EnemyFileTest, DamagedValuesLoadAndThenDrawAndHitTestSafely) {
 
 TEST_F(EnemyFileTest, NaNPartIsNeverHit) {
     Body body{};
-    BodyPart& part = body.parts[torso];
+    BodyPart& part = body.parts[Body::torso];
     part.x = std::numeric_limits<float>::quiet_NaN();
     part.width = 10;
     part.height = 10;

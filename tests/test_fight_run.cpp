@@ -66,15 +66,15 @@ TEST(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
     EXPECT_EQ(traceNumber(before, "score"), 0.0);
     EXPECT_FALSE(showsClickR(before));
     EXPECT_EQ(traceParts(tear)[2].parent, -1);
-    EXPECT_EQ(traceParts(tear)[3].parent, 2) << "the hips come away with it";
-    EXPECT_EQ(traceParts(tear)[1].parent, 0) << "the head stays on the soul";
+    EXPECT_EQ(traceParts(tear)[3].parent, 2) << "the Body::hips come away with it";
+    EXPECT_EQ(traceParts(tear)[1].parent, 0) << "the Body::head stays on the soul";
     EXPECT_EQ(traceNumber(tear, "score"), 300.0);
     EXPECT_TRUE(hasSoundIn(tear, 12, 19)) << "a scream";
     EXPECT_TRUE(hasSoundIn(tear, 0, 11)) << "a hit";
     EXPECT_EQ(tear["blood"].size(), 1u);
     EXPECT_TRUE(showsClickR(tear));
     EXPECT_EQ(traceInt(tear, "held"), 2);
-    EXPECT_EQ(traceInt(tear, "bleedCounter"), 300) << "the head is still on";
+    EXPECT_EQ(traceInt(tear, "bleedCounter"), 300) << "the Body::head is still on";
 
     // The prompt stays until the right button; then enemy 1 stands whole.
     EXPECT_TRUE(showsClickR(trace[99]));

@@ -16,7 +16,7 @@ protected:
         setUpFigure(game);
     }
     BodyPart& soulAt(float x, float y) {
-        BodyPart& s = game.body.parts[soul];
+        BodyPart& s = game.body.parts[Body::soul];
         s.x = x;
         s.y = y;
         return s;
@@ -32,7 +32,7 @@ protected:
 TEST_F(FlightTest, SoulStepsEightPixelsAwayFromTheHand) {
     BodyPart& s = soulAt(100, 100);
     handAt(97, 96);
-    fleeFromHand(game);
+    fleeFromHand(game, mouse);
     EXPECT_FLOAT_EQ(s.x, 104.8f);
     EXPECT_FLOAT_EQ(s.y, 106.4f);
     EXPECT_EQ(s.vx, 0.0f);
@@ -46,10 +46,10 @@ TEST_F(FlightTest, LostLegsAndHipsSlowOnlyTheSidewaysRun) {
         float sideways;
     } cases[] = {
         {"whole", {}, 8.0f},
-        {"right leg gone", {rightLeg}, 8.0f * 0.6666667f},
-        {"both legs gone", {rightLeg, leftLeg}, 8.0f * 0.6666667f * 0.6666667f},
-        {"hips gone", {hips}, 2.0f},
-        {"legs and hips gone", {rightLeg, leftLeg, hips}, 8.0f * 0.6666667f * 0.6666667f * 0.25f},
+        {"right leg gone", {Body::rightLeg}, 8.0f * 0.6666667f},
+        {"both legs gone", {Body::rightLeg, Body::leftLeg}, 8.0f * 0.6666667f * 0.6666667f},
+        {"hips gone", {Body::hips}, 2.0f},
+        {"legs and Body::hips gone", {Body::rightLeg, Body::leftLeg, Body::hips}, 8.0f * 0.6666667f * 0.6666667f * 0.25f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,12 +58,12 @@ TEST_F(FlightTest, LostLegsAndHipsSlowOnlyTheSidewaysRun) {
             if (index != 0) tearOff(index);
         BodyPart& s = soulAt(300, 200);
         handAt(250, 200); // straight left of the soul
-        fleeFromHand(game);
+        fleeFromHand(game, mouse);
         EXPECT_EQ(s.x, 300.0f + c.sideways);
         EXPECT_EQ(s.y, 200.0f);
         handAt(300, 150); // straight above: always full speed
         s.x = 300;
-        fleeFromHand(game);
+        fleeFromHand(game, mouse);
         EXPECT_EQ(s.x, 300.0f);
         EXPECT_EQ(s.y, 208.0f);
     }
@@ -86,14 +86,14 @@ TEST_F(FlightTest, SoulIsPushedBackIntoItsBox) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
         BodyPart& s = soulAt(c.x, c.y);
         handAt(c.handX, c.handY);
-        fleeFromHand(game);
+        fleeFromHand(game, mouse);
         EXPECT_EQ(s.x, c.endX);
         EXPECT_EQ(s.y, c.endY);
     }
     // Pushed on against the bound, it stays where it is.
     BodyPart& s = soulAt(679, 100);
     handAt(600, 100);
-    for (int i = 0; i < 5; ++i) fleeFromHand(game);
+    for (int i = 0; i < 5; ++i) fleeFromHand(game, mouse);
     EXPECT_EQ(s.x, 679.0f);
 }
 
@@ -103,7 +103,7 @@ TEST_F(FlightTest, HandOnTheSoulLeavesItWhereItIs) {
     for (const auto& p : places) {
         BodyPart& s = soulAt(p[0], p[1]);
         handAt(100, 100);
-        fleeFromHand(game);
+        fleeFromHand(game, mouse);
         EXPECT_EQ(s.x, p[0]);
         EXPECT_EQ(s.y, p[1]);
         EXPECT_EQ(s.vx, 0.0f);
@@ -111,7 +111,7 @@ TEST_F(FlightTest, HandOnTheSoulLeavesItWhereItIs) {
     }
     // Only x within the pixel: it still runs, straight down.
     BodyPart& s = soulAt(100.9f, 110.0f);
-    fleeFromHand(game);
+    fleeFromHand(game, mouse);
     EXPECT_EQ(s.x, 100.9f);
     EXPECT_EQ(s.y, 118.0f);
 }
@@ -121,7 +121,7 @@ TEST_F(FlightTest, DamagedSoulPositionRunsWithoutOverflow) {
     for (const auto& p : places) {
         BodyPart& s = soulAt(p[0], p[1]);
         handAt(320, 240);
-        fleeFromHand(game);
+        fleeFromHand(game, mouse);
         EXPECT_EQ(s.vx, 0.0f);
         EXPECT_EQ(s.vy, 0.0f);
     }
@@ -130,45 +130,45 @@ TEST_F(FlightTest, DamagedSoulPositionRunsWithoutOverflow) {
 TEST_F(FlightTest, BleedingRunsOnlyWhileBeheadedAndCounting) {
     BodyPart* parts = game.body.parts;
     bleedOut(game);
-    EXPECT_EQ(parts[torso].life, 4.0f);
+    EXPECT_EQ(parts[Body::torso].life, 4.0f);
     EXPECT_EQ(game.bleedCounter, 300);
 
-    tearOff(head);
+    tearOff(Body::head);
     bleedOut(game);
-    EXPECT_EQ(parts[torso].life, 3.0f);
-    EXPECT_EQ(parts[head].life, -3.0f);
+    EXPECT_EQ(parts[Body::torso].life, 3.0f);
+    EXPECT_EQ(parts[Body::head].life, -3.0f);
     EXPECT_EQ(game.bleedCounter, 299);
 
     game.bleedCounter = 1;
     bleedOut(game);
-    parts[head].life = 1.0f;
+    parts[Body::head].life = 1.0f;
     bleedOut(game);
     EXPECT_EQ(game.bleedCounter, 0);
-    EXPECT_EQ(parts[torso].life, 2.0f);
-    EXPECT_EQ(parts[head].life, 1.0f);
+    EXPECT_EQ(parts[Body::torso].life, 2.0f);
+    EXPECT_EQ(parts[Body::head].life, 1.0f);
 }
 
 TEST_F(FlightTest, BeheadedFigureBleedsUntilTheTorsoComesOff) {
-    game.gameMode = ScoreAttack;
+    game.gameMode = GameMode::ScoreAttack;
     BodyPart* parts = game.body.parts;
-    parts[head].life = -1.0f;
+    parts[Body::head].life = -1.0f;
     auto frame = [&] {
         for (int i = 1; i < kPartCount; ++i) stepPart(game, i);
-        fleeFromHand(game);
+        fleeFromHand(game, mouse);
         bleedOut(game);
     };
     handAt(0, 0);
     frame(); // the head comes off; bleeding starts at once
-    EXPECT_FALSE(hasParent(parts[head]));
+    EXPECT_FALSE(hasParent(parts[Body::head]));
     EXPECT_EQ(game.bleedCounter, 299);
     EXPECT_EQ(game.scoreRecord.score, 500.0f);
     // The torso loses 1.0 a frame (3, 2, 1, 0, -1) and tears off the head
     // in the sixth frame; the head splashes every frame meanwhile.
     for (int f = 2; f <= 5; ++f) frame();
-    EXPECT_TRUE(hasParent(parts[torso]));
-    EXPECT_EQ(parts[torso].life, -1.0f);
+    EXPECT_TRUE(hasParent(parts[Body::torso]));
+    EXPECT_EQ(parts[Body::torso].life, -1.0f);
     frame();
-    EXPECT_FALSE(hasParent(parts[torso]));
+    EXPECT_FALSE(hasParent(parts[Body::torso]));
     EXPECT_EQ(game.scoreRecord.score, 800.0f);
     EXPECT_EQ(game.bleedCounter, 294);
     EXPECT_EQ(busyBloodSlots(game), 1 + 5 + 1);

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "body.h"
+#include "model/body.h"
 #include "data_fixture.h"
-#include "enemy_file.h"
+#include "model/enemy_file.h"
 #include "program_run.h"
 #include "trace_reader.h"
 
@@ -236,9 +236,9 @@ TEST_F(GameRunTest, RightButtonCyclesTheEightEnemies) {
             body.parts[i].width = kTinyFigure[i].width;
             body.parts[i].height = kTinyFigure[i].height;
         }
-        body.parts[head].width = 20.0f + n;
+        body.parts[Body::head].width = 20.0f + n;
         linkBodyForEdit(body);
-        body.parts[torso].life = -1.0f;
+        body.parts[Body::torso].life = -1.0f;
         unsigned char bytes[kEnemyFileSize];
         encodeBody(body, bytes);
         char name[32];
@@ -254,7 +254,7 @@ TEST_F(GameRunTest, RightButtonCyclesTheEightEnemies) {
         const int stage = f - 3;
         EXPECT_EQ(traceInt(lines[f], "stage"), stage) << f;
         // Each frame loads the enemy of the previous stage count.
-        EXPECT_EQ(lines[f]["parts"][head]["width"].num(), 20.0 + (stage - 1) % 8) << f;
+        EXPECT_EQ(lines[f]["parts"][Body::head]["width"].num(), 20.0 + (stage - 1) % 8) << f;
     }
     const auto texts = traceTexts(lines[12]);
     EXPECT_NE(findText(texts, "     9"), nullptr);

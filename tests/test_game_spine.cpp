@@ -10,7 +10,7 @@
 
 #include "data_fixture.h"
 #include "draw_body.h"
-#include "enemy_file.h"
+#include "model/enemy_file.h"
 #include "game.h"
 #include "highscore.h"
 #include "mouse.h"
@@ -21,6 +21,8 @@
 #include "title.h"
 #include "video.h"
 #include "window.h"
+
+namespace vk = platform::vk;
 
 namespace {
 
@@ -37,17 +39,17 @@ protected:
         std::filesystem::current_path(dir);
         platform::useHeadless({});
         mouse = MouseState{};
-        std::memset(keyState, 0, sizeof keyState);
+        keyState = KeyState{};
     }
     void TearDown() override { std::filesystem::current_path(home); }
 
     void start(uint32_t seed = 1) {
         game = GameState{};
-        startGame(game, seed);
+        startGame(game, DisplayOptions{}, seed);
     }
 
     void playFrames(int count) {
-        for (int i = 0; i < count; ++i) playFrame(game, readTimer());
+        for (int i = 0; i < count; ++i) playFrame(game, mouse, keyState, readTimer());
     }
 
     std::filesystem::path home;
@@ -63,7 +65,7 @@ TEST_F(GameSpineTest, StartUpReadsTheHighScoreAndShowsTheFirstGround) {
     stored.rest[5] = 0x77;
     writeHighScore(stored);
     start();
-    EXPECT_EQ(game.gameMode, Title);
+    EXPECT_EQ(game.gameMode, GameMode::Title);
     EXPECT_EQ(game.stage, 0);
     EXPECT_EQ(game.stageLoaded, 0);
     EXPECT_EQ(game.bestScore, 12.0f);
@@ -78,10 +80,10 @@ TEST_F(GameSpineTest, TitleButtonsChooseTheMode) {
         int left, right;
         GameMode mode;
     } cases[] = {
-        {0, 0, Title},       {1, 0, Normal},
-        {2, 0, Title},                            // pressed and moved in the same poll: not taken
-        {0, 1, ScoreAttack}, {1, 1, ScoreAttack}, // the right button is taken last and wins
-        {2, 1, ScoreAttack},
+        {0, 0, GameMode::Title},       {1, 0, GameMode::Normal},
+        {2, 0, GameMode::Title},                            // pressed and moved in the same poll: not taken
+        {0, 1, GameMode::ScoreAttack}, {1, 1, GameMode::ScoreAttack}, // the right button is taken last and wins
+        {2, 1, GameMode::ScoreAttack},
     };
     for (const auto& c : cases) {
         start();
@@ -92,16 +94,16 @@ TEST_F(GameSpineTest, TitleButtonsChooseTheMode) {
         game.scoreRecord.timeUp = 1.0f;
         mouse.leftButton = c.left;
         mouse.rightButton = c.right;
-        titleFrame(game);
+        titleFrame(game, mouse);
         EXPECT_EQ(game.gameMode, c.mode) << c.left << "," << c.right;
-        if (c.mode == Title) {
+        if (c.mode == GameMode::Title) {
             EXPECT_EQ(game.stage, 5);
             continue;
         }
         EXPECT_EQ(game.stage, 0);
         EXPECT_EQ(game.stageLoaded, 0);
         // Only score attack starts a fresh clock; normal mode leaves the record.
-        const bool fresh = c.mode == ScoreAttack;
+        const bool fresh = c.mode == GameMode::ScoreAttack;
         EXPECT_EQ(game.scoreRecord.score, fresh ? 0.0f : 9.0f);
         EXPECT_EQ(game.scoreRecord.elapsed, fresh ? 0.0f : 31.0f);
         EXPECT_EQ(game.scoreRecord.timeUp, fresh ? 0.0f : 1.0f);
@@ -112,30 +114,30 @@ TEST_F(GameSpineTest, NormalModeNeverRunsTheClock) {
     start();
     game.scoreRecord.elapsed = 3.0f;
     mouse.leftButton = 1;
-    titleFrame(game);
+    titleFrame(game, mouse);
     mouse.leftButton = 0;
     playFrames(3);
-    EXPECT_EQ(game.gameMode, Normal);
+    EXPECT_EQ(game.gameMode, GameMode::Normal);
     EXPECT_EQ(game.scoreRecord.elapsed, 3.0f);
     EXPECT_FALSE(std::filesystem::exists("QMX_j.dat"));
 }
 
 TEST_F(GameSpineTest, StageStartLoadsTheEnemyAndClearsTheStage) {
     start();
-    game.gameMode = Normal;
+    game.gameMode = GameMode::Normal;
     game.bleedCounter = 3;
-    game.handRecord.parent = linkTo(head);
+    game.handRecord.parent = linkTo(Body::head);
     game.bloodSlots[42].life = 2.0f;
-    game.body.parts[torso].parent = kNoParent;
+    game.body.parts[Body::torso].parent = kNoParent;
     startStage(game);
     EXPECT_EQ(game.stageLoaded, 1);
     EXPECT_EQ(game.bleedCounter, 300);
     EXPECT_EQ(game.handRecord.parent, kNoParent);
     EXPECT_EQ(game.bloodSlots[42].life, 0.0f);
-    EXPECT_EQ(parentIndex(game.body.parts[torso]), static_cast<int>(head));
-    EXPECT_EQ(game.body.parts[head].srcX, kTinyFigure[head].srcX);
-    EXPECT_EQ(game.body.parts[soul].y,
-              480.0f - (kTinyFigure[rightFoot].srcY + kTinyFigure[rightFoot].height));
+    EXPECT_EQ(parentIndex(game.body.parts[Body::torso]), static_cast<int>(Body::head));
+    EXPECT_EQ(game.body.parts[Body::head].srcX, kTinyFigure[Body::head].srcX);
+    EXPECT_EQ(game.body.parts[Body::soul].y,
+              480.0f - (kTinyFigure[Body::rightFoot].srcY + kTinyFigure[Body::rightFoot].height));
     // The sheet is drawn at (0, 0) of a cleared surface.
     EXPECT_NE(sheetSurface.at(45, 5), 0);
     EXPECT_EQ(sheetSurface.at(kTinySheetWidth + 5, 5), 0);
@@ -165,34 +167,34 @@ TEST_F(GameSpineTest, StageEightLoadsEnemyZeroAgain) {
         marked.parts[i].height = kTinyFigure[i].height;
     }
     linkBodyForEdit(marked);
-    marked.parts[head].life = 7.0f;
+    marked.parts[Body::head].life = 7.0f;
     ASSERT_TRUE(saveBody(marked, 0));
     start();
     for (int stage : {7, 8, 16}) {
         game.stage = stage;
         startStage(game);
-        EXPECT_EQ(game.body.parts[head].life, stage == 7 ? 4.0f : 7.0f) << stage;
+        EXPECT_EQ(game.body.parts[Body::head].life, stage == 7 ? 4.0f : 7.0f) << stage;
         EXPECT_EQ(game.stage, stage);
     }
 }
 
 TEST_F(GameSpineTest, RightButtonTakesExactlyOneStageOnceTheTorsoIsOff) {
     start();
-    game.gameMode = Normal;
+    game.gameMode = GameMode::Normal;
     playFrames(1);
     ASSERT_EQ(game.stageLoaded, 1);
     mouse.rightButton = 1;
     playFrames(2); // torso still on: the button does nothing
     EXPECT_EQ(game.stage, 0);
 
-    game.body.parts[torso].parent = kNoParent;
+    game.body.parts[Body::torso].parent = kNoParent;
     playFrames(1);
     EXPECT_EQ(game.stage, 1);
     EXPECT_EQ(game.stageLoaded, 0);
     playFrames(3); // still held: the next enemy has its torso again
     EXPECT_EQ(game.stage, 1);
     EXPECT_EQ(game.stageLoaded, 1);
-    EXPECT_TRUE(hasParent(game.body.parts[torso]));
+    EXPECT_TRUE(hasParent(game.body.parts[Body::torso]));
 }
 
 TEST_F(GameSpineTest, BSwitchesOutlinesOnAndSpaceOff) {
@@ -203,10 +205,10 @@ TEST_F(GameSpineTest, BSwitchesOutlinesOnAndSpaceOff) {
     };
     for (const auto& c : cases) {
         start();
-        game.gameMode = Normal;
+        game.gameMode = GameMode::Normal;
         game.showOutlines = c.before;
-        keyState[VK_B] = static_cast<uint8_t>(c.b);
-        keyState[VK_SPACE] = static_cast<uint8_t>(c.space);
+        keyState[vk::B] = static_cast<uint8_t>(c.b);
+        keyState[vk::Space] = static_cast<uint8_t>(c.space);
         playFrames(1);
         EXPECT_EQ(game.showOutlines, c.after) << c.before << c.b << c.space;
     }
@@ -217,9 +219,9 @@ TEST_F(GameSpineTest, ClockRunsOutAfter601FramesAndSpaceClosesTheRun) {
     game.bestScore = 5.0f;
     game.scoreRecord.rest[0] = 0x42;
     mouse.rightButton = 1;
-    titleFrame(game);
+    titleFrame(game, mouse);
     mouse.rightButton = 0;
-    ASSERT_EQ(game.gameMode, ScoreAttack);
+    ASSERT_EQ(game.gameMode, GameMode::ScoreAttack);
     playFrames(600);
     EXPECT_LT(game.scoreRecord.elapsed, 30.0f);
     EXPECT_GT(game.scoreRecord.elapsed, 29.999f);
@@ -230,11 +232,11 @@ TEST_F(GameSpineTest, ClockRunsOutAfter601FramesAndSpaceClosesTheRun) {
 
     // The clock keeps running; play goes on until space.
     playFrames(5);
-    EXPECT_EQ(game.gameMode, ScoreAttack);
+    EXPECT_EQ(game.gameMode, GameMode::ScoreAttack);
     EXPECT_FALSE(std::filesystem::exists("QMX_j.dat"));
-    keyState[VK_SPACE] = 1;
+    keyState[vk::Space] = 1;
     playFrames(1);
-    EXPECT_EQ(game.gameMode, Title);
+    EXPECT_EQ(game.gameMode, GameMode::Title);
     EXPECT_EQ(game.bestScore, 5.0f);
     EXPECT_EQ(game.scoreRecord.score, 5.0f);
 
@@ -265,7 +267,7 @@ TEST_F(GameSpineTest, HeldAttachedPartTremblesByUpToFivePixels) {
         copy.x = 10.0f;
         copy.y = 20.0f;
         copy.hold = c.hold;
-        copy.parent = c.attached ? linkTo(torso) : kNoParent;
+        copy.parent = c.attached ? linkTo(Body::torso) : kNoParent;
         jitterPart(rng, copy);
         if (!c.trembles) {
             EXPECT_EQ(copy.x, 10.0f);
@@ -285,7 +287,7 @@ TEST_F(GameSpineTest, HeldAttachedPartTremblesByUpToFivePixels) {
     for (int i = 0; i < 2000; ++i) {
         BodyPart copy{};
         copy.hold = 1;
-        copy.parent = linkTo(head);
+        copy.parent = linkTo(Body::head);
         jitterPart(rng, copy);
         lowest = std::min(lowest, static_cast<int>(copy.x));
         highest = std::max(highest, static_cast<int>(copy.x));
@@ -296,15 +298,15 @@ TEST_F(GameSpineTest, HeldAttachedPartTremblesByUpToFivePixels) {
 
 TEST_F(GameSpineTest, PartIsDrawnAtItsResolvedPlace) {
     start();
-    game.gameMode = Normal;
+    game.gameMode = GameMode::Normal;
     game.stage = 0;
     startStage(game);
     clearSurface(backBuffer);
-    drawBodyPart(game, leftHand);
-    const BodyPart placed = resolvePart(game.body, game.body.parts[leftHand]);
+    drawBodyPart(game, Body::leftHand);
+    const BodyPart placed = resolvePart(game.body, game.body.parts[Body::leftHand]);
     const int x = static_cast<int>(placed.x), y = static_cast<int>(placed.y);
-    EXPECT_EQ(backBuffer.at(x + 1, y + 1), sheetSurface.at(static_cast<int>(kTinyFigure[leftHand].srcX) + 1,
-                                                           static_cast<int>(kTinyFigure[leftHand].srcY) + 1));
+    EXPECT_EQ(backBuffer.at(x + 1, y + 1), sheetSurface.at(static_cast<int>(kTinyFigure[Body::leftHand].srcX) + 1,
+                                                           static_cast<int>(kTinyFigure[Body::leftHand].srcY) + 1));
     EXPECT_EQ(backBuffer.at(x - 1, y - 1), 0);
 }
 

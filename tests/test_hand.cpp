@@ -43,7 +43,7 @@ TEST_F(HandTest, ButtonUpMovesTheHandByOneAndAHalfTruncated) {
         mouse.moveX = m[0];
         mouse.moveY = -m[0];
         mouse.wheel = 5;
-        controlHand(game);
+        controlHand(game, mouse);
         EXPECT_EQ(mouse.mouseX, 300 + m[1]);
         EXPECT_EQ(mouse.mouseY, 300 - m[1]);
         EXPECT_EQ(mouse.moveX, 0);
@@ -64,14 +64,14 @@ TEST_F(HandTest, HandIsKeptOnTheScreenWith640And480Allowed) {
         placeHand(c.startX, c.startY);
         mouse.moveX = c.moveX;
         mouse.moveY = c.moveY;
-        controlHand(game);
+        controlHand(game, mouse);
         EXPECT_EQ(mouse.mouseX, c.endX);
         EXPECT_EQ(mouse.mouseY, c.endY);
     }
     // A runaway count saturates, wraps as a 16-bit position and is clamped.
     mouse.moveX = INT32_MAX;
     mouse.moveY = INT32_MIN;
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_GE(mouse.mouseX, 0);
     EXPECT_LE(mouse.mouseX, 640);
     EXPECT_GE(mouse.mouseY, 0);
@@ -82,24 +82,24 @@ TEST_F(HandTest, PressGrabsTheHighestIndexUnderTheHandAndKeepsTheMoves) {
     placeHand(225, 150); // on the border of the right arm and the right hand
     mouse.leftButton = 1;
     mouse.moveX = 3;
-    controlHand(game);
-    EXPECT_EQ(grabbedPart(game), rightHand);
-    EXPECT_EQ(game.body.parts[rightHand].hold, 1);
+    controlHand(game, mouse);
+    EXPECT_EQ(grabbedPart(game), Body::rightHand);
+    EXPECT_EQ(game.body.parts[Body::rightHand].hold, 1);
     EXPECT_EQ(heldCount(), 1);
     EXPECT_EQ(mouse.mouseX, 225);
     EXPECT_EQ(mouse.moveX, 3) << "moves carry over to the next frame";
 }
 
 TEST_F(HandTest, PressElsewhereLetsTheOldPartGo) {
-    hold(rightArm);
+    hold(Body::rightArm);
     placeHand(225, 150);
     mouse.leftButton = 1;
-    controlHand(game);
-    EXPECT_EQ(grabbedPart(game), rightHand);
-    EXPECT_EQ(game.body.parts[rightArm].hold, 0);
+    controlHand(game, mouse);
+    EXPECT_EQ(grabbedPart(game), Body::rightHand);
+    EXPECT_EQ(game.body.parts[Body::rightArm].hold, 0);
 
     placeHand(50, 50); // over nothing
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(grabbedPart(game), -1);
     EXPECT_EQ(heldCount(), 0);
 }
@@ -115,49 +115,49 @@ TEST_F(HandTest, PullCostsLifeForAnyMoveButASingleCountRightOrDown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.moveX << "," << c.moveY);
         setUpFigure(game);
-        hold(rightArm);
+        hold(Body::rightArm);
         placeHand(225, 130);
         mouse.leftButton = 2;
         mouse.moveX = c.moveX;
         mouse.moveY = c.moveY;
-        controlHand(game);
-        EXPECT_EQ(game.body.parts[rightArm].life, c.costs ? 3.0f : 4.0f);
+        controlHand(game, mouse);
+        EXPECT_EQ(game.body.parts[Body::rightArm].life, c.costs ? 3.0f : 4.0f);
         EXPECT_EQ(mouse.moveX, c.costs ? 0 : c.moveX);
         EXPECT_EQ(mouse.moveY, c.costs ? 0 : c.moveY);
         EXPECT_EQ(mouse.mouseX, 225) << "the hand stays while pulling";
         EXPECT_EQ(mouse.mouseY, 130);
-        EXPECT_EQ(grabbedPart(game), rightArm);
+        EXPECT_EQ(grabbedPart(game), Body::rightArm);
     }
 }
 
 TEST_F(HandTest, SlowPullAddsUpAndIsSweptOnceTheGripIsLost) {
-    hold(rightArm);
+    hold(Body::rightArm);
     placeHand(225, 130);
     mouse.leftButton = 2;
     mouse.moveX = 1;
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(mouse.moveX, 1);
 
     // The figure runs away from under the hand; two more counts arrive.
-    game.body.parts[soul].x += 100.0f;
+    game.body.parts[Body::soul].x += 100.0f;
     mouse.moveX += 2;
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(grabbedPart(game), -1);
-    EXPECT_EQ(game.body.parts[rightArm].hold, 0);
-    EXPECT_EQ(game.body.parts[rightArm].life, 4.0f);
+    EXPECT_EQ(game.body.parts[Body::rightArm].hold, 0);
+    EXPECT_EQ(game.body.parts[Body::rightArm].life, 4.0f);
     EXPECT_EQ(mouse.mouseX, 229) << "the kept 3 counts move the hand 4 pixels";
     EXPECT_EQ(mouse.moveX, 0);
 }
 
 TEST_F(HandTest, DraggedPartFliesOnWithThreeTenthsOfTheLastStep) {
-    BodyPart& part = game.body.parts[rightHand];
+    BodyPart& part = game.body.parts[Body::rightHand];
     part = freePart(215, 150, 20, 10);
-    hold(rightHand);
+    hold(Body::rightHand);
     placeHand(225, 155);
     mouse.leftButton = 2;
     mouse.moveX = 4;  // step 6
     mouse.moveY = -3; // step -4
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(part.x, 221.0f);
     EXPECT_EQ(part.y, 146.0f);
     EXPECT_EQ(mouse.mouseX, 231);
@@ -167,26 +167,26 @@ TEST_F(HandTest, DraggedPartFliesOnWithThreeTenthsOfTheLastStep) {
     EXPECT_EQ(mouse.moveX, 0);
 
     mouse.leftButton = 0;
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(grabbedPart(game), -1);
     EXPECT_EQ(part.hold, 0);
     EXPECT_FLOAT_EQ(part.vx, 1.8f);
 
     // A last step of (0, 0) leaves it at rest.
-    hold(rightHand);
+    hold(Body::rightHand);
     mouse.leftButton = 2;
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(part.vx, 0.0f);
     EXPECT_EQ(part.vy, 0.0f);
 }
 
 TEST_F(HandTest, SweepKnocksLoosePartsAndHurtsAttachedOnes) {
-    BodyPart& loose = game.body.parts[leftFoot];
+    BodyPart& loose = game.body.parts[Body::leftFoot];
     loose = freePart(205, 290, 20, 20);
     placeHand(200, 300);
     mouse.leftButton = 2;
     mouse.moveX = 7; // step 10, onto the loose part
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(mouse.mouseX, 210);
     EXPECT_EQ(loose.vx, 5.0f);
     EXPECT_EQ(loose.vy, 0.0f);
@@ -194,17 +194,17 @@ TEST_F(HandTest, SweepKnocksLoosePartsAndHurtsAttachedOnes) {
     // Down onto the border of torso and hips: both lose 1.0 per frame.
     placeHand(240, 150);
     mouse.moveY = 7;
-    controlHand(game);
-    EXPECT_EQ(game.body.parts[torso].life, 3.0f);
-    EXPECT_EQ(game.body.parts[hips].life, 3.0f);
-    EXPECT_EQ(game.body.parts[rightArm].life, 4.0f);
+    controlHand(game, mouse);
+    EXPECT_EQ(game.body.parts[Body::torso].life, 3.0f);
+    EXPECT_EQ(game.body.parts[Body::hips].life, 3.0f);
+    EXPECT_EQ(game.body.parts[Body::rightArm].life, 4.0f);
 
     // The hit test sees the hand before it is clamped to the screen.
     loose = freePart(638, 290, 20, 20);
     placeHand(635, 300);
     mouse.moveX = 7;
     mouse.moveY = -1;
-    controlHand(game);
+    controlHand(game, mouse);
     EXPECT_EQ(mouse.mouseX, 640);
     EXPECT_EQ(loose.vx, 5.0f);
     EXPECT_EQ(loose.vy, -0.5f);
@@ -223,18 +223,18 @@ protected:
 
 TEST_F(HandCursorTest, ShowsTheButtonAndTheGrip) {
     placeHand(100, 100);
-    drawHandCursor(game);
+    drawHandCursor(game, mouse);
     EXPECT_EQ(backBuffer.at(100, 100), kOpen);
     EXPECT_EQ(backBuffer.at(124, 124), kOpen);
     EXPECT_EQ(countNonZero(backBuffer), 625);
 
     mouse.leftButton = 1;
-    drawHandCursor(game);
+    drawHandCursor(game, mouse);
     EXPECT_EQ(backBuffer.at(110, 110), kClosed);
 
     mouse.leftButton = 2;
-    hold(torso);
-    drawHandCursor(game);
+    hold(Body::torso);
+    drawHandCursor(game, mouse);
     EXPECT_EQ(backBuffer.at(110, 110), kHolding);
     EXPECT_EQ(backBuffer.at(111, 110), kClosed);
     EXPECT_EQ(countNonZero(backBuffer), 625);
@@ -242,11 +242,11 @@ TEST_F(HandCursorTest, ShowsTheButtonAndTheGrip) {
 
 TEST_F(HandCursorTest, IsClippedAtTheScreenEdge) {
     placeHand(630, 470);
-    drawHandCursor(game);
+    drawHandCursor(game, mouse);
     EXPECT_EQ(countNonZero(backBuffer), 100);
     clearSurface(backBuffer);
     placeHand(640, 480);
-    drawHandCursor(game);
+    drawHandCursor(game, mouse);
     EXPECT_EQ(countNonZero(backBuffer), 0);
 }
 

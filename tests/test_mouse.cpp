@@ -6,6 +6,10 @@
 #include <climits>
 
 #include "mouse.h"
+#include "platform/platform.h"
+
+using platform::MouseSlot;
+using platform::kButtonPressed;
 
 namespace {
 
@@ -17,8 +21,8 @@ protected:
     }
     void TearDown() override { resetMouseDevice(); }
 
-    static void press() { queueMouseEvent(kButtonLeft, kButtonDown); }
-    static void release() { queueMouseEvent(kButtonLeft, 0); }
+    static void press() { queueMouseEvent(MouseSlot::Left, kButtonPressed); }
+    static void release() { queueMouseEvent(MouseSlot::Left, 0); }
 };
 
 TEST_F(MouseTest, StartValues) {
@@ -41,7 +45,7 @@ TEST_F(MouseTest, NoEventLeavesTheStateAsItWas) {
 }
 
 TEST_F(MouseTest, AtMostTenEventsPerPoll) {
-    for (int i = 0; i < 12; ++i) queueMouseEvent(kMouseX, 1 << i);
+    for (int i = 0; i < 12; ++i) queueMouseEvent(MouseSlot::X, 1 << i);
     pollMouse();
     EXPECT_EQ(mouse.moveX, (1 << 10) - 1) << "the first ten, in order";
     pollMouse();
@@ -49,23 +53,23 @@ TEST_F(MouseTest, AtMostTenEventsPerPoll) {
 }
 
 TEST_F(MouseTest, TheSeventeenthPendingEventIsDropped) {
-    for (int i = 0; i < 17; ++i) queueMouseEvent(kMouseY, 1 << i);
+    for (int i = 0; i < 17; ++i) queueMouseEvent(MouseSlot::Y, 1 << i);
     pollMouse();
     pollMouse();
     EXPECT_EQ(mouse.moveY, (1 << 16) - 1);
     // Room again once the buffer has been read.
-    queueMouseEvent(kMouseY, 1 << 20);
+    queueMouseEvent(MouseSlot::Y, 1 << 20);
     pollMouse();
     EXPECT_EQ(mouse.moveY, (1 << 16) - 1 + (1 << 20));
 }
 
 TEST_F(MouseTest, BufferKeepsOrderAcrossPollsAndRefills) {
     // Fill, take ten, refill to sixteen: the ring must keep arrival order.
-    for (int i = 0; i < 16; ++i) queueMouseEvent(kMouseX, 1);
+    for (int i = 0; i < 16; ++i) queueMouseEvent(MouseSlot::X, 1);
     pollMouse();
     press();
-    for (int i = 0; i < 9; ++i) queueMouseEvent(kMouseWheel, 1); // 6 + 10 = 16 pending
-    queueMouseEvent(kMouseY, 5);                                 // dropped
+    for (int i = 0; i < 9; ++i) queueMouseEvent(MouseSlot::Wheel, 1); // 6 + 10 = 16 pending
+    queueMouseEvent(MouseSlot::Y, 5);                                 // dropped
     pollMouse();
     EXPECT_EQ(mouse.moveX, 16);
     EXPECT_EQ(mouse.leftButton, 1) << "pressed after the last movement";
@@ -85,37 +89,37 @@ TEST_F(MouseTest, GameMarksAPressFollowedByMovement) {
         {"press, then x move",
          [] {
              press();
-             queueMouseEvent(kMouseX, 3);
+             queueMouseEvent(MouseSlot::X, 3);
          },
          2},
         {"press, then y move",
          [] {
              press();
-             queueMouseEvent(kMouseY, -1);
+             queueMouseEvent(MouseSlot::Y, -1);
          },
          2},
         {"move, then press",
          [] {
-             queueMouseEvent(kMouseX, 3);
+             queueMouseEvent(MouseSlot::X, 3);
              press();
          },
          1},
         {"press, then wheel",
          [] {
              press();
-             queueMouseEvent(kMouseWheel, 120);
+             queueMouseEvent(MouseSlot::Wheel, 120);
          },
          1},
         {"press, then zero move",
          [] {
              press();
-             queueMouseEvent(kMouseX, 0);
+             queueMouseEvent(MouseSlot::X, 0);
          },
          2},
         {"press, move, release",
          [] {
              press();
-             queueMouseEvent(kMouseX, 3);
+             queueMouseEvent(MouseSlot::X, 3);
              release();
          },
          0},
@@ -128,14 +132,14 @@ TEST_F(MouseTest, GameMarksAPressFollowedByMovement) {
         {"press, move, press again",
          [] {
              press();
-             queueMouseEvent(kMouseX, 3);
+             queueMouseEvent(MouseSlot::X, 3);
              press();
          },
          1},
         {"right press, then move",
          [] {
-             queueMouseEvent(kButtonRight, kButtonDown);
-             queueMouseEvent(kMouseX, 1);
+             queueMouseEvent(MouseSlot::Right, kButtonPressed);
+             queueMouseEvent(MouseSlot::X, 1);
          },
          0},
     };
@@ -149,22 +153,22 @@ TEST_F(MouseTest, GameMarksAPressFollowedByMovement) {
 }
 
 TEST_F(MouseTest, GameTurnsAHeldPressTo2AtALaterMove) {
-    queueMouseEvent(kMouseX, 3);
+    queueMouseEvent(MouseSlot::X, 3);
     press();
     pollMouse();
     EXPECT_EQ(mouse.leftButton, 1);
     pollMouse();
     EXPECT_EQ(mouse.leftButton, 1) << "held still";
-    queueMouseEvent(kMouseY, 1);
+    queueMouseEvent(MouseSlot::Y, 1);
     pollMouse();
     EXPECT_EQ(mouse.leftButton, 2);
-    queueMouseEvent(kMouseX, 1);
+    queueMouseEvent(MouseSlot::X, 1);
     pollMouse();
     EXPECT_EQ(mouse.leftButton, 2);
     release();
     pollMouse();
     EXPECT_EQ(mouse.leftButton, 0);
-    queueMouseEvent(kMouseX, 1);
+    queueMouseEvent(MouseSlot::X, 1);
     pollMouse();
     EXPECT_EQ(mouse.leftButton, 0) << "moving with the button up";
 }
@@ -172,8 +176,8 @@ TEST_F(MouseTest, GameTurnsAHeldPressTo2AtALaterMove) {
 TEST_F(MouseTest, EditorKeepsTheLeftButtonAt1) {
     initMouse(MouseVariant::Editor);
     press();
-    queueMouseEvent(kMouseX, 3);
-    queueMouseEvent(kMouseY, 3);
+    queueMouseEvent(MouseSlot::X, 3);
+    queueMouseEvent(MouseSlot::Y, 3);
     pollMouse();
     EXPECT_EQ(mouse.leftButton, 1);
     EXPECT_EQ(mouse.moveX, 3);
@@ -184,7 +188,7 @@ TEST_F(MouseTest, EditorKeepsTheLeftButtonAt1) {
 
 TEST_F(MouseTest, EventsQueuedBeforeInitStayForTheFirstPoll) {
     press();
-    queueMouseEvent(kMouseX, 4);
+    queueMouseEvent(MouseSlot::X, 4);
     initMouse(MouseVariant::Editor);
     pollMouse();
     EXPECT_EQ(mouse.moveX, 4);
@@ -193,19 +197,19 @@ TEST_F(MouseTest, EventsQueuedBeforeInitStayForTheFirstPoll) {
 
 TEST_F(MouseTest, ButtonsFollowBit7OfTheLowByte) {
     struct Case {
-        uint32_t offset;
+        MouseSlot slot;
         int32_t data;
         int left, right, middle;
     } cases[] = {
-        {kButtonLeft, 0x80, 1, 0, 0},  {kButtonLeft, 0x7F, 0, 0, 0},
-        {kButtonLeft, 0xFF, 1, 0, 0},  {kButtonLeft, 0x100, 0, 0, 0}, // bit 8, not bit 7
-        {kButtonLeft, -128, 1, 0, 0},                                 // 0xFFFFFF80
-        {kButtonRight, 0x80, 0, 1, 0}, {kButtonMiddle, 0x80, 0, 0, 1},
+        {MouseSlot::Left, 0x80, 1, 0, 0},  {MouseSlot::Left, 0x7F, 0, 0, 0},
+        {MouseSlot::Left, 0xFF, 1, 0, 0},  {MouseSlot::Left, 0x100, 0, 0, 0}, // bit 8, not bit 7
+        {MouseSlot::Left, -128, 1, 0, 0},                                 // 0xFFFFFF80
+        {MouseSlot::Right, 0x80, 0, 1, 0}, {MouseSlot::Middle, 0x80, 0, 0, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " data " << c.data);
+        SCOPED_TRACE(testing::Message() << "slot " << int(c.slot) << " data " << c.data);
         SetUp();
-        queueMouseEvent(c.offset, c.data);
+        queueMouseEvent(c.slot, c.data);
         pollMouse();
         EXPECT_EQ(mouse.leftButton, c.left);
         EXPECT_EQ(mouse.rightButton, c.right);
@@ -217,8 +221,9 @@ TEST_F(MouseTest, FourthButtonAndUnknownOffsetsChangeNothing) {
     press();
     pollMouse();
     const MouseState before = mouse;
-    for (uint32_t offset : {kButton4, 1u, 16u, 0xFFFFFFFFu}) queueMouseEvent(offset, kButtonDown);
-    queueMouseEvent(kButton4, 0);
+    for (uint32_t slot : {uint32_t(MouseSlot::Button4), 1u, 16u, 0xFFFFFFFFu})
+        queueMouseEvent(MouseSlot(slot), kButtonPressed);
+    queueMouseEvent(MouseSlot::Button4, 0);
     pollMouse();
     EXPECT_EQ(mouse.leftButton, before.leftButton);
     EXPECT_EQ(mouse.rightButton, before.rightButton);
@@ -229,18 +234,18 @@ TEST_F(MouseTest, FourthButtonAndUnknownOffsetsChangeNothing) {
 }
 
 TEST_F(MouseTest, MovementIsAddedUntilTheConsumerClearsIt) {
-    for (int i = 0; i < 3; ++i) queueMouseEvent(kMouseX, 2);
-    queueMouseEvent(kMouseY, -4);
-    queueMouseEvent(kMouseWheel, -120);
+    for (int i = 0; i < 3; ++i) queueMouseEvent(MouseSlot::X, 2);
+    queueMouseEvent(MouseSlot::Y, -4);
+    queueMouseEvent(MouseSlot::Wheel, -120);
     pollMouse();
     EXPECT_EQ(mouse.moveX, 6);
     EXPECT_EQ(mouse.moveY, -4);
     EXPECT_EQ(mouse.wheel, -120);
-    queueMouseEvent(kMouseX, 2);
+    queueMouseEvent(MouseSlot::X, 2);
     pollMouse();
     EXPECT_EQ(mouse.moveX, 8);
     mouse.moveX = 0; // the consumer takes it
-    queueMouseEvent(kMouseX, -1);
+    queueMouseEvent(MouseSlot::X, -1);
     pollMouse();
     EXPECT_EQ(mouse.moveX, -1);
 }
@@ -249,9 +254,9 @@ TEST_F(MouseTest, SumsWrapAroundAt32Bits) {
     mouse.moveX = INT32_MAX;
     mouse.moveY = INT32_MIN;
     mouse.wheel = INT32_MAX;
-    queueMouseEvent(kMouseX, 1);
-    queueMouseEvent(kMouseY, -1);
-    queueMouseEvent(kMouseWheel, INT32_MAX);
+    queueMouseEvent(MouseSlot::X, 1);
+    queueMouseEvent(MouseSlot::Y, -1);
+    queueMouseEvent(MouseSlot::Wheel, INT32_MAX);
     pollMouse();
     EXPECT_EQ(mouse.moveX, INT32_MIN);
     EXPECT_EQ(mouse.moveY, INT32_MAX);
@@ -260,9 +265,9 @@ TEST_F(MouseTest, SumsWrapAroundAt32Bits) {
 
 TEST_F(MouseTest, ResetEmptiesTheBufferAndRestoresTheStart) {
     press();
-    queueMouseEvent(kMouseX, 9);
+    queueMouseEvent(MouseSlot::X, 9);
     pollMouse();
-    queueMouseEvent(kMouseX, 9);
+    queueMouseEvent(MouseSlot::X, 9);
     resetMouseDevice();
     pollMouse();
     EXPECT_EQ(mouse.moveX, 0);

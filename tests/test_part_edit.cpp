@@ -7,7 +7,7 @@
 #include "editor_state.h"
 #include "mouse.h"
 #include "part_edit.h"
-#include "surface.h"
+#include "pixels/surface.h"
 #include "video.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
         mouse.moveY += dy;
         mouse.leftButton = left;
         mouse.rightButton = right;
-        editPartRect(editor);
+        editPartRect(editor, mouse);
     }
     const BodyPart& part(int i) const { return editor.body.parts[i]; }
 
@@ -63,39 +63,39 @@ TEST_F(PartEdit, LeftButtonPlacesAndRightButtonSizes) {
     frame(-100, -150, 1, 0);  // pointer at (100, 50)
     frame(0, 0, 0, 0);
     frame(60, 70, 0, 1); // (160, 120)
-    EXPECT_EQ(part(head).srcX, 100.0f);
-    EXPECT_EQ(part(head).srcY, 50.0f);
-    EXPECT_EQ(part(head).width, 60.0f);
-    EXPECT_EQ(part(head).height, 70.0f);
+    EXPECT_EQ(part(Body::head).srcX, 100.0f);
+    EXPECT_EQ(part(Body::head).srcY, 50.0f);
+    EXPECT_EQ(part(Body::head).width, 60.0f);
+    EXPECT_EQ(part(Body::head).height, 70.0f);
 
     // Holding the left button drags the rectangle; its size stays.
     frame(5, -3, 1, 0);
-    EXPECT_EQ(part(head).srcX, 165.0f);
-    EXPECT_EQ(part(head).srcY, 117.0f);
-    EXPECT_EQ(part(head).width, 60.0f);
-    EXPECT_EQ(part(head).height, 70.0f);
+    EXPECT_EQ(part(Body::head).srcX, 165.0f);
+    EXPECT_EQ(part(Body::head).srcY, 117.0f);
+    EXPECT_EQ(part(Body::head).width, 60.0f);
+    EXPECT_EQ(part(Body::head).height, 70.0f);
 }
 
 TEST_F(PartEdit, RightButtonLeftOfOrAboveTheOriginGivesNegativeSizes) {
     editor.menuSelection = 13; // leftFoot
     frame(0, 0, 1, 0);         // origin (200, 200)
     frame(-60, 0, 0, 1);
-    EXPECT_EQ(part(leftFoot).width, -60.0f);
-    EXPECT_EQ(part(leftFoot).height, 0.0f);
+    EXPECT_EQ(part(Body::leftFoot).width, -60.0f);
+    EXPECT_EQ(part(Body::leftFoot).height, 0.0f);
     frame(30, -90, 0, 1); // the right button drags the far corner
-    EXPECT_EQ(part(leftFoot).width, -30.0f);
-    EXPECT_EQ(part(leftFoot).height, -90.0f);
+    EXPECT_EQ(part(Body::leftFoot).width, -30.0f);
+    EXPECT_EQ(part(Body::leftFoot).height, -90.0f);
 }
 
 TEST_F(PartEdit, BothButtonsGiveAnEmptyRectangleAtThePointer) {
     editor.menuSelection = 6; // rightArm
-    editor.body.parts[rightArm].width = 40.0f;
-    editor.body.parts[rightArm].height = 30.0f;
+    editor.body.parts[Body::rightArm].width = 40.0f;
+    editor.body.parts[Body::rightArm].height = 30.0f;
     frame(-20, 10, 1, 1);
-    EXPECT_EQ(part(rightArm).srcX, 180.0f);
-    EXPECT_EQ(part(rightArm).srcY, 210.0f);
-    EXPECT_EQ(part(rightArm).width, 0.0f);
-    EXPECT_EQ(part(rightArm).height, 0.0f);
+    EXPECT_EQ(part(Body::rightArm).srcX, 180.0f);
+    EXPECT_EQ(part(Body::rightArm).srcY, 210.0f);
+    EXPECT_EQ(part(Body::rightArm).width, 0.0f);
+    EXPECT_EQ(part(Body::rightArm).height, 0.0f);
 }
 
 TEST_F(PartEdit, OnlyThePartRowsEdit) {
@@ -202,31 +202,31 @@ protected:
 
 TEST_F(PreviewPart, DrawsThePartWhereTheLinkedFigurePlacesIt) {
     Body body{};
-    body.parts[head] = BodyPart{0, 0, 0, 0, 0, 0, 10, 5, 4, 3, 0};
-    body.parts[rightFoot] = BodyPart{0, 0, 0, 0, 0, 0, 20, 17, 2, 3, 0}; // soul y 460
-    body.parts[leftArm].width = 7.0f;                                    // soul x 7
+    body.parts[Body::head] = BodyPart{0, 0, 0, 0, 0, 0, 10, 5, 4, 3, 0};
+    body.parts[Body::rightFoot] = BodyPart{0, 0, 0, 0, 0, 0, 20, 17, 2, 3, 0}; // soul y 460
+    body.parts[Body::leftArm].width = 7.0f;                                    // soul x 7
     linkBodyForEdit(body);
     fillRect(sheetSurface, 10, 5, 4, 3, 0x1234);
     sheetSurface.at(11, 6) = 0; // black on the sheet is transparent
     fillRect(backBuffer, 0, 0, 640, 480, 0x0F0F);
 
-    previewPart(body, body.parts[head]);
+    previewPart(body, body.parts[Body::head]);
     EXPECT_EQ(backBuffer.at(17, 465), 0x1234); // soul (7, 460) + sheet origin
     EXPECT_EQ(backBuffer.at(20, 467), 0x1234);
     EXPECT_EQ(backBuffer.at(18, 466), 0x0F0F);
     EXPECT_EQ(backBuffer.at(21, 465), 0x0F0F);
-    EXPECT_EQ(body.parts[head].x, 10.0f); // the Body is not changed
+    EXPECT_EQ(body.parts[Body::head].x, 10.0f); // the Body is not changed
 }
 
 TEST_F(PreviewPart, NoPictureForEmptyOrInvertedRectangles) {
     Body body{};
-    body.parts[head] = BodyPart{0, 0, 0, 0, 0, 0, 10, 5, -4, 3, 0};
+    body.parts[Body::head] = BodyPart{0, 0, 0, 0, 0, 0, 10, 5, -4, 3, 0};
     linkBodyForEdit(body);
     fillRect(sheetSurface, 0, 0, 640, 480, 0x1234);
-    previewPart(body, body.parts[head]);
-    body.parts[head].width = 4.0f;
-    body.parts[head].height = 0.0f;
-    previewPart(body, body.parts[head]);
+    previewPart(body, body.parts[Body::head]);
+    body.parts[Body::head].width = 4.0f;
+    body.parts[Body::head].height = 0.0f;
+    previewPart(body, body.parts[Body::head]);
     for (uint16_t v : backBuffer.pixels) ASSERT_EQ(v, 0);
 }
 
@@ -246,7 +246,7 @@ protected:
 TEST_F(EditorCursor, OpenHandGripsWhileTheLeftButtonIsDown) {
     mouse.mouseX = 100;
     mouse.mouseY = 60;
-    drawEditorCursor();
+    drawEditorCursor(mouse);
     EXPECT_EQ(backBuffer.at(101, 60), 0x1111);
     EXPECT_EQ(backBuffer.at(149, 109), 0x1111);
     EXPECT_EQ(backBuffer.at(100, 60), 0); // keyed
@@ -254,14 +254,14 @@ TEST_F(EditorCursor, OpenHandGripsWhileTheLeftButtonIsDown) {
     EXPECT_EQ(backBuffer.at(99, 60), 0); // the pointer is the corner
 
     mouse.leftButton = 1;
-    drawEditorCursor();
+    drawEditorCursor(mouse);
     EXPECT_EQ(backBuffer.at(100, 60), 0x2222);
 }
 
 TEST_F(EditorCursor, OffTheScreenAtTheRightEnd) {
     mouse.mouseX = 640;
     mouse.mouseY = 0;
-    drawEditorCursor();
+    drawEditorCursor(mouse);
     for (uint16_t v : backBuffer.pixels) ASSERT_EQ(v, 0);
 }
 

@@ -17,7 +17,7 @@ protected:
     }
     // Part 11 made loose and placed, so the figure's own parts stay out of it.
     BodyPart& loosePart(float x, float y, float vx, float vy) {
-        BodyPart& part = game.body.parts[leftFoot];
+        BodyPart& part = game.body.parts[Body::leftFoot];
         part = freePart(x, y, 20.0f, 40.0f);
         part.vx = vx;
         part.vy = vy;
@@ -48,7 +48,7 @@ TEST_F(PhysicsTest, FreePartMovesBouncesAndIsHurtByHardImpacts) {
     for (const MotionCase& c : kMotionCases) {
         SCOPED_TRACE(c.name);
         BodyPart& part = loosePart(c.x, c.y, c.vx, c.vy);
-        stepPart(game, leftFoot);
+        stepPart(game, Body::leftFoot);
         EXPECT_FLOAT_EQ(part.x, c.endX);
         EXPECT_FLOAT_EQ(part.y, c.endY);
         EXPECT_FLOAT_EQ(part.vx, c.endVx);
@@ -60,24 +60,24 @@ TEST_F(PhysicsTest, FreePartMovesBouncesAndIsHurtByHardImpacts) {
 
 TEST_F(PhysicsTest, PartOnTheFloorHopsWithoutRestOrDamage) {
     BodyPart& part = loosePart(100, 440, 1, 0);
-    stepPart(game, leftFoot); // gravity takes it just past the floor
+    stepPart(game, Body::leftFoot); // gravity takes it just past the floor
     EXPECT_FLOAT_EQ(part.y + part.height, 480.22f);
-    stepPart(game, leftFoot); // lifted 3 pixels, stopped, sideways slowed by 0.6
+    stepPart(game, Body::leftFoot); // lifted 3 pixels, stopped, sideways slowed by 0.6
     EXPECT_FLOAT_EQ(part.y, 437.22f);
     EXPECT_EQ(part.vy, 0.0f);
     EXPECT_FLOAT_EQ(part.vx, 0.57624f);
-    for (int i = 0; i < 200; ++i) stepPart(game, leftFoot);
+    for (int i = 0; i < 200; ++i) stepPart(game, Body::leftFoot);
     EXPECT_EQ(part.life, 4.0f);
     EXPECT_LE(part.y + part.height, 480.22f + 0.01f);
     EXPECT_GT(part.y + part.height, 476.0f);
 }
 
 TEST_F(PhysicsTest, AttachedPartHangsStillAndHeldPartsAreLeftAlone) {
-    BodyPart& arm = game.body.parts[rightArm];
+    BodyPart& arm = game.body.parts[Body::rightArm];
     const BodyPart before = arm;
     arm.vx = 3.0f;
     arm.vy = -2.0f;
-    stepPart(game, rightArm);
+    stepPart(game, Body::rightArm);
     EXPECT_EQ(arm.vx, 0.0f);
     EXPECT_EQ(arm.vy, 0.0f);
     EXPECT_EQ(arm.x, before.x);
@@ -86,11 +86,11 @@ TEST_F(PhysicsTest, AttachedPartHangsStillAndHeldPartsAreLeftAlone) {
     // Held, attached: keeps its velocity. Held, free: does not fall.
     arm.vx = 3.0f;
     arm.hold = 1;
-    stepPart(game, rightArm);
+    stepPart(game, Body::rightArm);
     EXPECT_EQ(arm.vx, 3.0f);
     BodyPart& loose = loosePart(100, 100, 1, 1);
     loose.hold = 1;
-    stepPart(game, leftFoot);
+    stepPart(game, Body::leftFoot);
     EXPECT_EQ(loose.x, 100.0f);
     EXPECT_EQ(loose.y, 100.0f);
     EXPECT_EQ(loose.vy, 1.0f);
@@ -99,7 +99,7 @@ TEST_F(PhysicsTest, AttachedPartHangsStillAndHeldPartsAreLeftAlone) {
 TEST_F(PhysicsTest, FreePartBelowZeroLifeBleedsWithoutScream) {
     BodyPart& part = loosePart(100, 100, 0, 0);
     part.life = -0.5f;
-    stepPart(game, leftFoot);
+    stepPart(game, Body::leftFoot);
     EXPECT_FLOAT_EQ(part.life, 3.5f);
     EXPECT_EQ(busyBloodSlots(game), 1);
     // The splash is centred on the part after its move.
@@ -110,13 +110,13 @@ TEST_F(PhysicsTest, FreePartBelowZeroLifeBleedsWithoutScream) {
 }
 
 TEST_F(PhysicsTest, DeepDamageReactsThreeTimesAndScreamsOnce) {
-    game.gameMode = ScoreAttack;
-    BodyPart& arm = game.body.parts[rightArm];
+    game.gameMode = GameMode::ScoreAttack;
+    BodyPart& arm = game.body.parts[Body::rightArm];
     arm.life = -9.0f;
     const float lifeBefore[] = {-9.0f, -5.0f, -1.0f};
     for (float expected : lifeBefore) {
         EXPECT_EQ(arm.life, expected);
-        stepPart(game, rightArm);
+        stepPart(game, Body::rightArm);
     }
     EXPECT_EQ(arm.life, 3.0f);
     EXPECT_EQ(busyBloodSlots(game), 3);
@@ -125,27 +125,27 @@ TEST_F(PhysicsTest, DeepDamageReactsThreeTimesAndScreamsOnce) {
         if (buffer >= 12) ++screams;
     EXPECT_EQ(screams, 1);
     EXPECT_EQ(game.scoreRecord.score, 100.0f);
-    stepPart(game, rightArm);
+    stepPart(game, Body::rightArm);
     EXPECT_EQ(busyBloodSlots(game), 3) << "3 life does not react";
 }
 
 TEST_F(PhysicsTest, TornTorsoTakesItsSubtreeAndScores300) {
-    game.gameMode = ScoreAttack;
+    game.gameMode = GameMode::ScoreAttack;
     BodyPart* parts = game.body.parts;
     BodyPart whereBefore[kPartCount];
     for (int i = 0; i < kPartCount; ++i) whereBefore[i] = absolute(game, i);
-    parts[torso].life = -1.0f;
+    parts[Body::torso].life = -1.0f;
     Rng expectedRng = game.rng;
 
     for (int i = 1; i < kPartCount; ++i) stepPart(game, i);
 
-    EXPECT_FALSE(hasParent(parts[torso]));
-    EXPECT_EQ(parts[torso].x, 235.0f);
-    EXPECT_EQ(parts[torso].y, 120.0f);
+    EXPECT_FALSE(hasParent(parts[Body::torso]));
+    EXPECT_EQ(parts[Body::torso].x, 235.0f);
+    EXPECT_EQ(parts[Body::torso].y, 120.0f);
     EXPECT_EQ(game.scoreRecord.score, 300.0f);
-    EXPECT_EQ(parts[torso].life, 3.0f);
-    EXPECT_EQ(parentIndex(parts[head]), soul);
-    for (int i = hips; i < kPartCount; ++i) {
+    EXPECT_EQ(parts[Body::torso].life, 3.0f);
+    EXPECT_EQ(parentIndex(parts[Body::head]), Body::soul);
+    for (int i = Body::hips; i < kPartCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(parentIndex(parts[i]), kSkeleton[i]);
         EXPECT_EQ(absolute(game, i).x, whereBefore[i].x);
@@ -161,14 +161,14 @@ TEST_F(PhysicsTest, TornTorsoTakesItsSubtreeAndScores300) {
 
     // Next frame: the loose torso falls first; the hips then tear off at
     // the torso's new place.
-    parts[hips].life = -1.0f;
+    parts[Body::hips].life = -1.0f;
     for (int i = 1; i < kPartCount; ++i) stepPart(game, i);
-    EXPECT_FLOAT_EQ(parts[torso].y, 120.22f);
-    EXPECT_FALSE(hasParent(parts[hips]));
-    EXPECT_EQ(parts[hips].x, parts[torso].x + 0.0f);
-    EXPECT_EQ(parts[hips].y, parts[torso].y + 40.0f);
+    EXPECT_FLOAT_EQ(parts[Body::torso].y, 120.22f);
+    EXPECT_FALSE(hasParent(parts[Body::hips]));
+    EXPECT_EQ(parts[Body::hips].x, parts[Body::torso].x + 0.0f);
+    EXPECT_EQ(parts[Body::hips].y, parts[Body::torso].y + 40.0f);
     EXPECT_EQ(game.scoreRecord.score, 500.0f);
-    EXPECT_EQ(parentIndex(parts[rightLeg]), hips);
+    EXPECT_EQ(parentIndex(parts[Body::rightLeg]), Body::hips);
 }
 
 struct ScoreCase {
@@ -180,17 +180,17 @@ struct ScoreCase {
 
 TEST_F(PhysicsTest, TearingOffScoresOnlyInARunningScoreAttack) {
     const ScoreCase cases[] = {
-        {ScoreAttack, 0.0f, head, 500},
-        {ScoreAttack, 0.0f, torso, 300},
-        {ScoreAttack, 0.0f, hips, 200},
-        {ScoreAttack, 0.0f, rightHand, 100},
-        {ScoreAttack, 0.0f, leftFoot, 100},
-        {ScoreAttack, 1.0f, head, 0},
-        {Normal, 0.0f, head, 0},
+        {GameMode::ScoreAttack, 0.0f, Body::head, 500},
+        {GameMode::ScoreAttack, 0.0f, Body::torso, 300},
+        {GameMode::ScoreAttack, 0.0f, Body::hips, 200},
+        {GameMode::ScoreAttack, 0.0f, Body::rightHand, 100},
+        {GameMode::ScoreAttack, 0.0f, Body::leftFoot, 100},
+        {GameMode::ScoreAttack, 1.0f, Body::head, 0},
+        {GameMode::Normal, 0.0f, Body::head, 0},
     };
     for (const ScoreCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << "mode " << c.mode << " timeUp " << c.timeUp << " part " << c.partIndex);
+                     << "mode " << int(c.mode) << " timeUp " << c.timeUp << " part " << c.partIndex);
         setUpFigure(game);
         clearSoundPlays();
         game.gameMode = c.mode;
@@ -206,11 +206,11 @@ TEST_F(PhysicsTest, TearingOffScoresOnlyInARunningScoreAttack) {
 }
 
 TEST_F(PhysicsTest, HeldPartTearsOffAndStaysHeld) {
-    BodyPart& hand = game.body.parts[leftHand];
+    BodyPart& hand = game.body.parts[Body::leftHand];
     hand.hold = 1;
     hand.life = -1.0f;
-    const BodyPart where = absolute(game, leftHand);
-    stepPart(game, leftHand);
+    const BodyPart where = absolute(game, Body::leftHand);
+    stepPart(game, Body::leftHand);
     EXPECT_FALSE(hasParent(hand));
     EXPECT_EQ(hand.hold, 1);
     EXPECT_EQ(hand.x, where.x);
@@ -224,12 +224,12 @@ TEST_F(PhysicsTest, DamagedValuesAreSteppedWithoutHarm) {
     BodyPart& part = loosePart(INFINITY, -1e38f, NAN, 1e30f);
     part.width = 3e38f;
     part.life = -1.0f;
-    stepPart(game, leftFoot);
+    stepPart(game, Body::leftFoot);
     EXPECT_EQ(busyBloodSlots(game), 1);
     EXPECT_EQ(countNonZero(backgroundSurface), 0);
     part = freePart(NAN, NAN, NAN, NAN);
     part.life = NAN;
-    stepPart(game, leftFoot);
+    stepPart(game, Body::leftFoot);
     EXPECT_EQ(busyBloodSlots(game), 1) << "NaN life does not react";
 }
 

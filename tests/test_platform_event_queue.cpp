@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "platform/event_queue.h"
+#include "platform/platform.h"
 
 namespace {
 using namespace platform;
 
-Event mouseEvent(uint32_t offset, int32_t data) {
+Event mouseEvent(MouseSlot slot, int32_t data) {
     Event event;
     event.kind = Event::Mouse;
-    event.offset = offset;
+    event.slot = slot;
     event.data = data;
     return event;
 }
@@ -31,7 +32,7 @@ std::string drain(EventQueue& queue) {
     while (queue.pop(event)) {
         if (!text.empty()) text += ' ';
         if (event.kind == Event::Mouse)
-            text += "M" + std::to_string(event.offset) + ":" + std::to_string(event.data);
+            text += "M" + std::to_string(int(event.slot)) + ":" + std::to_string(event.data);
         else
             text += "K" + std::to_string(event.key);
     }
@@ -49,10 +50,10 @@ TEST(PlatformEventQueue, OtherEventsSplitTheRunsInOrder) {
     EventQueue queue;
     queue.pushMotion(3, 0);
     queue.pushMotion(4, 1);
-    queue.push(mouseEvent(kOffsetLeft, kPressed));
+    queue.push(mouseEvent(MouseSlot::Left, kButtonPressed));
     queue.pushMotion(0, 5);
     queue.pushMotion(1, 0);
-    queue.push(mouseEvent(kOffsetWheel, 120));
+    queue.push(mouseEvent(MouseSlot::Wheel, 120));
     queue.pushMotion(-2, 0);
     queue.push(keyDown(0x1B));
     queue.pushMotion(7, 7);
@@ -76,7 +77,7 @@ TEST(PlatformEventQueue, MotionAfterPartOfARunWasTakenJoinsTheRest) {
     queue.pushMotion(1, 1);
     Event first;
     ASSERT_TRUE(queue.pop(first));
-    EXPECT_EQ(first.offset, kOffsetX);
+    EXPECT_EQ(first.slot, MouseSlot::X);
     queue.pushMotion(2, 3);
     EXPECT_EQ(drain(queue), "M4:4 M0:2");
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/screen.h"
 #include "platform/platform.h"
 #include "platform/voice_clock.h"
 
@@ -18,9 +19,9 @@ ScriptedEvent scripted(int frame, Event::Kind kind, int key = 0) {
     return s;
 }
 
-ScriptedEvent scriptedMouse(int frame, uint32_t offset, int32_t data) {
+ScriptedEvent scriptedMouse(int frame, uint32_t slot, int32_t data) {
     ScriptedEvent s = scripted(frame, Event::Mouse);
-    s.event.offset = offset;
+    s.event.slot = MouseSlot(slot);
     s.event.data = data;
     return s;
 }
@@ -29,7 +30,7 @@ ScriptedEvent scriptedMouse(int frame, uint32_t offset, int32_t data) {
 std::vector<int> takeFrame() {
     std::vector<int> taken;
     Event event;
-    while (waitEvent(event, 0)) taken.push_back(event.kind == Event::Mouse ? int(event.offset) : event.key);
+    while (waitEvent(event, 0)) taken.push_back(event.kind == Event::Mouse ? int(event.slot) : event.key);
     return taken;
 }
 
@@ -53,7 +54,7 @@ TEST(PlatformHeadless, EventFieldsArriveUnchanged) {
     Event event;
     ASSERT_TRUE(waitEvent(event, 50));
     EXPECT_EQ(event.kind, Event::Mouse);
-    EXPECT_EQ(event.offset, 12u);
+    EXPECT_EQ(event.slot, MouseSlot::Left);
     EXPECT_EQ(event.data, 0x80);
     ASSERT_TRUE(waitEvent(event, 50));
     EXPECT_EQ(event.kind, Event::Close);
@@ -93,18 +94,12 @@ TEST(PlatformHeadless, UseHeadlessAgainStartsAFreshSession) {
     EXPECT_EQ(takeFrame(), std::vector<int>{0x41});
 }
 
-TEST(PlatformHeadless, DisplayIsVirtualAndKeepsTheLastFrame) {
+TEST(PlatformHeadless, DisplayIsVirtual) {
     useHeadless({});
     std::string error;
     EXPECT_TRUE(openDisplay(DisplayOptions(), error));
-    std::vector<uint16_t> frame(kScreenWidth * kScreenHeight);
-    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = uint16_t(i * 7);
+    std::vector<uint16_t> frame(kScreenWidth * kScreenHeight, 0xF800);
     presentFrame(frame.data());
-    frame[0] = 0xFFFF; // the kept copy is not the caller's buffer
-    const uint16_t* kept = presentedFrame();
-    EXPECT_EQ(kept[0], 0);
-    EXPECT_EQ(kept[1], 7);
-    EXPECT_EQ(kept[kScreenWidth * kScreenHeight - 1], uint16_t((kScreenWidth * kScreenHeight - 1) * 7));
     EXPECT_FALSE(showMessageBox("Message", "no box without a display"));
     closeDisplay();
 }

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/screen.h"
 #include "platform/platform.h"
 
 namespace {
@@ -55,7 +56,6 @@ TEST(PlatformSdlDisplay, OpensPresentsWaitsAndCloses) {
     ASSERT_TRUE(openDisplay(options, error)) << error;
     std::vector<uint16_t> frame(kScreenWidth * kScreenHeight, 0xF800);
     presentFrame(frame.data());
-    EXPECT_EQ(presentedFrame()[12345], 0xF800);
 
     Event event;
     const uint32_t start = ticks();

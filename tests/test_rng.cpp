@@ -1,7 +1,7 @@
 // The 15-bit random generator that stands in for the C library's rand().
 #include <gtest/gtest.h>
 
-#include "rng.h"
+#include "model/rng.h"
 
 namespace {
 

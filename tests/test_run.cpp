@@ -28,8 +28,8 @@ TEST(CommandLine, NothingGivenIsTheDesktopGame) {
     const Parsed p = parseArgs({});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_FALSE(p.options.headless);
-    EXPECT_FALSE(p.options.windowed);
-    EXPECT_EQ(p.options.scale, 1);
+    EXPECT_FALSE(p.options.display.windowed);
+    EXPECT_EQ(p.options.display.scale, 1);
     EXPECT_FALSE(p.options.seedGiven);
 }
 
@@ -56,8 +56,8 @@ TEST(CommandLine, AHeadlessRunWithEverything) {
 TEST(CommandLine, DesktopOptions) {
     const Parsed p = parseArgs({"--windowed", "--scale", "3", "--data", "/x", "--seed", "0", "--help"});
     ASSERT_TRUE(p.ok) << p.error;
-    EXPECT_TRUE(p.options.windowed);
-    EXPECT_EQ(p.options.scale, 3);
+    EXPECT_TRUE(p.options.display.windowed);
+    EXPECT_EQ(p.options.display.scale, 3);
     EXPECT_TRUE(p.options.seedGiven);
     EXPECT_EQ(p.options.seed, 0u);
     EXPECT_TRUE(p.options.help);

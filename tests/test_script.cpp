@@ -21,7 +21,7 @@ std::string describe(const ScriptedEvent& s) {
     const std::string f = std::to_string(s.frame) + " ";
     switch (s.event.kind) {
     case Event::Mouse:
-        return f + "mouse " + std::to_string(s.event.offset) + " " + std::to_string(s.event.data);
+        return f + "mouse " + std::to_string(int(s.event.slot)) + " " + std::to_string(s.event.data);
     case Event::KeyDown: return f + "down " + std::to_string(s.event.key);
     case Event::KeyUp: return f + "up " + std::to_string(s.event.key);
     case Event::Close: return f + "close";

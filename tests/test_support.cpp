@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
-#include "enemy_file.h"
+#include "model/enemy_file.h"
 #include "program_run.h"
 #include "trace_reader.h"
 
@@ -59,9 +59,9 @@ TEST(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
     ASSERT_EQ(enemy.size(), static_cast<std::size_t>(kEnemyFileSize));
     Body body{};
     decodeBody(body, enemy.data(), enemy.size());
-    EXPECT_EQ(body.parts[leftArm].width, kTinyFigure[leftArm].width);
-    EXPECT_EQ(body.parts[soul].hold, kSoulHold);
-    EXPECT_EQ(body.parts[head].life, 4.0f);
+    EXPECT_EQ(body.parts[Body::leftArm].width, kTinyFigure[Body::leftArm].width);
+    EXPECT_EQ(body.parts[Body::soul].hold, kSoulHold);
+    EXPECT_EQ(body.parts[Body::head].life, 4.0f);
 
     const auto bmp = readBytes(dir + "/lion.bmp");
     ASSERT_GE(bmp.size(), 54u);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "surface.h"
+#include "pixels/surface.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ uint16_t sourcePixel(int x, int y) { return static_cast<uint16_t>(1 + x + 640 * 
 class SurfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int y = 0; y < kSurfaceHeight; ++y)
-            for (int x = 0; x < kSurfaceWidth; ++x) {
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
                 src->at(x, y) = sourcePixel(x, y);
                 dst->at(x, y) = kBackground;
             }
@@ -34,8 +34,8 @@ protected:
     // few that differ.
     void expectDestination(const std::function<uint16_t(int, int)>& expected) {
         int wrong = 0;
-        for (int y = 0; y < kSurfaceHeight; ++y)
-            for (int x = 0; x < kSurfaceWidth; ++x) {
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
                 const uint16_t want = expected(x, y);
                 if (dst->at(x, y) != want && ++wrong <= 5)
                     ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << dst->at(x, y) << ", expected "
@@ -81,7 +81,7 @@ TEST_F(SurfaceTest, BlitClipsToTheScreen) {
     for (const BlitCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        blitClipped(*dst, c.x, c.y, c.width, c.height, *src, c.sourceX, c.sourceY, 0);
+        blitClipped(*dst, c.x, c.y, c.width, c.height, *src, c.sourceX, c.sourceY, ColorKey::Ignore);
         expectDestination([&](int x, int y) {
             const bool inside = x >= c.x0 && x < c.x0 + c.w && y >= c.y0 && y < c.y0 + c.h;
             return inside ? sourcePixel(x - c.dx, y - c.dy) : kBackground;
@@ -105,18 +105,18 @@ TEST_F(SurfaceTest, BlitWithSourceReachingPastTheSourceDrawsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        blitClipped(*dst, 100, 100, c.width, c.height, *src, c.sourceX, c.sourceY, 0);
+        blitClipped(*dst, 100, 100, c.width, c.height, *src, c.sourceX, c.sourceY, ColorKey::Ignore);
         expectUntouched();
     }
     // The check is made on the clipped rectangle: what clipping cut away
     // need not exist in the source.
     SetUp();
-    blitClipped(*dst, -10, 0, 20, 5, *src, -10, 0, 0);
+    blitClipped(*dst, -10, 0, 20, 5, *src, -10, 0, ColorKey::Ignore);
     expectDestination([](int x, int y) { return x < 10 && y < 5 ? sourcePixel(x, y) : kBackground; });
 }
 
 TEST_F(SurfaceTest, BlitEndingExactlyAtTheSourceEdgeCopies) {
-    blitClipped(*dst, 0, 0, 10, 10, *src, 630, 470, 0);
+    blitClipped(*dst, 0, 0, 10, 10, *src, 630, 470, ColorKey::Ignore);
     expectDestination(
         [](int x, int y) { return x < 10 && y < 10 ? sourcePixel(x + 630, y + 470) : kBackground; });
 }
@@ -126,14 +126,14 @@ TEST_F(SurfaceTest, HugeCoordinatesDrawNothingAndDoNotOverflow) {
     for (int32_t x : values)
         for (int32_t y : {0, INT32_MIN, INT32_MAX}) {
             SCOPED_TRACE(testing::Message() << "x " << x << " y " << y);
-            blitClipped(*dst, x, y, 30, 30, *src, 0, 0, 0);
-            blitClipped(*dst, x, y, INT32_MAX, INT32_MAX, *src, 0, 0, 1);
+            blitClipped(*dst, x, y, 30, 30, *src, 0, 0, ColorKey::Ignore);
+            blitClipped(*dst, x, y, INT32_MAX, INT32_MAX, *src, 0, 0, ColorKey::Use);
             fillRect(*dst, x, y, 30, 30, 0xFFFF);
             fillRect(*dst, x, y, INT32_MIN, INT32_MIN, 0xFFFF);
             expectUntouched();
         }
     // A huge size from the origin is cut to the screen, not wrapped around.
-    blitClipped(*dst, 0, 0, INT32_MAX, INT32_MAX, *src, 0, 0, 0);
+    blitClipped(*dst, 0, 0, INT32_MAX, INT32_MAX, *src, 0, 0, ColorKey::Ignore);
     expectDestination(sourcePixel);
     fillRect(*dst, -5, -5, INT32_MAX, INT32_MAX, 0x4321);
     expectDestination([](int, int) { return uint16_t(0x4321); });
@@ -141,7 +141,7 @@ TEST_F(SurfaceTest, HugeCoordinatesDrawNothingAndDoNotOverflow) {
 
 TEST_F(SurfaceTest, KeyedCopySkipsZeroSourcePixels) {
     for (int x = 0; x < 40; x += 2) src->at(x, 3) = 0;
-    blitClipped(*dst, 200, 100, 40, 10, *src, 0, 0, 1);
+    blitClipped(*dst, 200, 100, 40, 10, *src, 0, 0, ColorKey::Use);
     expectDestination([](int x, int y) {
         if (x < 200 || x >= 240 || y < 100 || y >= 110) return kBackground;
         const int sx = x - 200, sy = y - 100;
@@ -151,7 +151,7 @@ TEST_F(SurfaceTest, KeyedCopySkipsZeroSourcePixels) {
 
 TEST_F(SurfaceTest, UnkeyedCopyCopiesZeroSourcePixels) {
     for (int x = 0; x < 40; x += 2) src->at(x, 3) = 0;
-    blitClipped(*dst, 200, 100, 40, 10, *src, 0, 0, 0);
+    blitClipped(*dst, 200, 100, 40, 10, *src, 0, 0, ColorKey::Ignore);
     expectDestination([](int x, int y) {
         if (x < 200 || x >= 240 || y < 100 || y >= 110) return kBackground;
         const int sx = x - 200, sy = y - 100;
@@ -161,7 +161,7 @@ TEST_F(SurfaceTest, UnkeyedCopyCopiesZeroSourcePixels) {
 
 TEST_F(SurfaceTest, CopyWithinOneSurfaceBehavesLikeACopyFromTheOriginal) {
     // Overlapping rows within one surface, as scrolling by a few pixels does.
-    blitClipped(*src, 5, 0, 100, 1, *src, 0, 0, 0);
+    blitClipped(*src, 5, 0, 100, 1, *src, 0, 0, ColorKey::Ignore);
     for (int x = 0; x < 100; ++x) ASSERT_EQ(src->at(x + 5, 0), sourcePixel(x, 0)) << "column " << x + 5;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "body.h"
+#include "model/body.h"
 #include "data_fixture.h"
 #include "mouse.h"
 #include "trace.h"
@@ -92,7 +92,7 @@ TEST(Trace, CommasArePlacedBetweenValues) {
     EXPECT_EQ(line.text, "{\"a\":1,\"list\":[-2,true,{},[]],\"f\":1.5,\"b\":false,\"big\":1099511627776}");
 }
 
-void gameKeys(TraceLine& line) { traceField(line, "stage", 3); }
+void gameKeys(void* context, TraceLine& line) { traceField(line, "stage", *static_cast<int*>(context)); }
 
 TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
     const std::string path = makeTempDir("qmx_trace_") + "/t.jsonl";
@@ -102,21 +102,22 @@ TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
     Body body{};
     for (int i = 0; i < kPartCount; ++i) body.parts[i].srcX = 10.0f * i;
     linkBody(body);
-    body.parts[rightHand].parent = kNoParent;
-    body.parts[leftArm].life = std::numeric_limits<float>::quiet_NaN();
-    body.parts[head].vx = 0.1f;
-    setTraceSource(&body, gameKeys);
+    body.parts[Body::rightHand].parent = kNoParent;
+    body.parts[Body::leftArm].life = std::numeric_limits<float>::quiet_NaN();
+    body.parts[Body::head].vx = 0.1f;
+    int stage = 3;
+    setTraceSource(&body, gameKeys, &stage);
     resetMouseDevice();
     mouse.mouseX = -3;
     mouse.moveY = 9;
     mouse.leftButton = 2;
 
     traceDrawnText(5, 6, 255, 128, 0, "say \"\xE9\xA0\xAD\"");
-    Surface* scratch = &spareSurface;
+    Surface* scratch = &sheetSurface;
     drawText(*scratch, 1, 2, "\x93\xaa", 1, 2, 3); // drawText feeds the trace, decoded
     writeTraceLine(7);
     writeTraceLine(8); // the texts belong to one frame only
-    setTraceSource(nullptr, nullptr);
+    setTraceSource(nullptr, nullptr, nullptr);
     writeTraceLine(9);
     closeTrace();
     EXPECT_FALSE(tracing());
@@ -144,14 +145,14 @@ TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
 
     const std::vector<TracePart> parts = traceParts(l);
     ASSERT_EQ(parts.size(), 12u);
-    EXPECT_EQ(parts[soul].parent, -1);
-    EXPECT_EQ(parts[soul].hold, 1000);
-    EXPECT_EQ(parts[rightHand].parent, -1);
-    EXPECT_EQ(parts[leftHand].parent, leftArm);
-    EXPECT_EQ(parts[leftFoot].parent, leftLeg);
-    EXPECT_TRUE(std::isnan(parts[leftArm].life));
-    EXPECT_EQ(parts[head].vx, 0.1f);
-    EXPECT_EQ(parts[torso].x, 10.0f);
+    EXPECT_EQ(parts[Body::soul].parent, -1);
+    EXPECT_EQ(parts[Body::soul].hold, 1000);
+    EXPECT_EQ(parts[Body::rightHand].parent, -1);
+    EXPECT_EQ(parts[Body::leftHand].parent, Body::leftArm);
+    EXPECT_EQ(parts[Body::leftFoot].parent, Body::leftLeg);
+    EXPECT_TRUE(std::isnan(parts[Body::leftArm].life));
+    EXPECT_EQ(parts[Body::head].vx, 0.1f);
+    EXPECT_EQ(parts[Body::torso].x, 10.0f);
     for (const char* key :
          {"life", "x", "y", "vx", "vy", "parent", "srcX", "srcY", "width", "height", "hold"})
         EXPECT_TRUE(l["parts"][3].has(key)) << key;

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "body.h"
+#include "model/body.h"
 #include "data_fixture.h"
 #include "platform/platform.h"
-#include "surface.h"
+#include "pixels/surface.h"
 #include "video.h"
 
 namespace fs = std::filesystem;
@@ -47,8 +47,8 @@ protected:
     // that differ.
     static void expectPixels(const Surface& s, const std::function<uint16_t(int, int)>& expected) {
         int wrong = 0;
-        for (int y = 0; y < kSurfaceHeight; ++y)
-            for (int x = 0; x < kSurfaceWidth; ++x)
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x)
                 if (s.at(x, y) != expected(x, y) && ++wrong <= 5)
                     ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << s.at(x, y)
                                   << ", expected " << expected(x, y);
@@ -227,17 +227,17 @@ TEST_F(VideoTest, OutlineOfNegativeFractionsTruncatesTowardZero) {
 
 TEST_F(VideoTest, PartOutlineUsesTheResolvedPositionOnTheBackBuffer) {
     Body body{};
-    body.parts[soul].x = 100;
-    body.parts[soul].y = 50;
-    body.parts[head].parent = linkTo(soul);
-    body.parts[head].x = 10.5f;
-    body.parts[head].y = 5;
-    body.parts[head].width = 20;
-    body.parts[head].height = 10;
+    body.parts[Body::soul].x = 100;
+    body.parts[Body::soul].y = 50;
+    body.parts[Body::head].parent = linkTo(Body::soul);
+    body.parts[Body::head].x = 10.5f;
+    body.parts[Body::head].y = 5;
+    body.parts[Body::head].width = 20;
+    body.parts[Body::head].height = 10;
     fillAll(backBuffer, kBackground);
-    const BodyPart before = body.parts[head];
-    drawPartOutline(body, body.parts[head], 1);
-    EXPECT_EQ(std::memcmp(&before, &body.parts[head], sizeof before), 0);
+    const BodyPart before = body.parts[Body::head];
+    drawPartOutline(body, body.parts[Body::head], 1);
+    EXPECT_EQ(std::memcmp(&before, &body.parts[Body::head], sizeof before), 0);
     expectPixels(backBuffer, [](int x, int y) {
         const bool h = (y == 55 || y == 65) && x >= 110 && x < 130;
         const bool v = (x == 110 || x == 130) && y >= 55 && y < 65;
@@ -247,8 +247,8 @@ TEST_F(VideoTest, PartOutlineUsesTheResolvedPositionOnTheBackBuffer) {
 
 TEST_F(VideoTest, DrawPartCopiesTheTruncatedSheetRectangleWithTheKey) {
     auto sheet = std::make_unique<Surface>();
-    for (int y = 0; y < kSurfaceHeight; ++y)
-        for (int x = 0; x < kSurfaceWidth; ++x) sheet->at(x, y) = uint16_t(0x100 + x + y);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) sheet->at(x, y) = uint16_t(0x100 + x + y);
     sheet->at(51, 31) = 0; // a transparent pixel of the part
     setColorKey(*sheet);
     BodyPart part{};
@@ -270,7 +270,7 @@ TEST_F(VideoTest, DrawPartCopiesTheTruncatedSheetRectangleWithTheKey) {
 TEST_F(VideoTest, InitClearsTheSurfacesAndFlipShowsTheBackBuffer) {
     fillAll(backgroundSurface, 0x1111);
     fillAll(effectsSurface, 0x2222);
-    EXPECT_EQ(initVideo(), 1);
+    EXPECT_EQ(initVideo(DisplayOptions{}), 1);
     expectPixels(backgroundSurface, [](int, int) { return uint16_t(0); });
     expectPixels(effectsSurface, [](int, int) { return uint16_t(0); });
     fillAll(backBuffer, 0x3333);
@@ -278,7 +278,6 @@ TEST_F(VideoTest, InitClearsTheSurfacesAndFlipShowsTheBackBuffer) {
     flipFrame();
     expectPixels(primarySurface,
                  [](int x, int y) { return x == 639 && y == 479 ? uint16_t(0x4444) : uint16_t(0x3333); });
-    EXPECT_EQ(std::memcmp(platform::presentedFrame(), backBuffer.pixels, sizeof backBuffer.pixels), 0);
 }
 
 // Text: exact colour, transparent background, nothing for "".
@@ -304,8 +303,8 @@ TEST_F(TextTest, TextIsDrawnInExactlyItsColourOnATransparentBackground) {
         fillAll(*surface, kBackground);
         drawText(*surface, 100, 200, c.text, c.r, c.g, c.b);
         int drawn = 0, minX = 640, maxX = -1, minY = 480, maxY = -1;
-        for (int y = 0; y < kSurfaceHeight; ++y)
-            for (int x = 0; x < kSurfaceWidth; ++x) {
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
                 const uint16_t p = surface->at(x, y);
                 if (p == kBackground) continue;
                 ASSERT_EQ(p, c.expected) << "at " << x << ", " << y;

@@ -10,12 +10,19 @@
 #include <vector>
 
 #include "data_fixture.h"
+#include "fatal.h"
+#include "frame.h"
+#include "keys.h"
 #include "mouse.h"
 #include "platform/platform.h"
 #include "run.h"
 #include "trace_reader.h"
 #include "video.h"
 #include "window.h"
+
+namespace vk = platform::vk;
+using platform::MouseSlot;
+using platform::kButtonPressed;
 
 namespace {
 
@@ -33,72 +40,78 @@ void up(int code) { windowProc(key(Event::KeyUp, code)); }
 
 std::vector<std::pair<int, int>> hookCalls; // {code, flag at the call}
 
-void recordingHook(int code) { hookCalls.push_back({code, keyState[code]}); }
+void recordingHook(void*, int code) { hookCalls.push_back({code, keyState[code]}); }
+
+ProgramHooks recordingHooks() {
+    ProgramHooks hooks;
+    hooks.keyDown = recordingHook;
+    return hooks;
+}
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::useHeadless({});
-        std::memset(keyState, 0, sizeof keyState);
-        createMainWindow("qmx_test", nullptr);
+        keyState = KeyState{};
+        createMainWindow("qmx_test", ProgramHooks{});
         resetMouseDevice();
         hookCalls.clear();
     }
-    void TearDown() override { createMainWindow("", nullptr); }
+    void TearDown() override { createMainWindow("", ProgramHooks{}); }
 };
 
 TEST_F(WindowTest, NumberPadKeysShareTheArrowFlags) {
     struct Pair {
         int pad, arrow;
-        int (*getter)();
+        int (*getter)(const KeyState&);
     } pairs[] = {
-        {VK_NUMPAD4, VK_LEFT, getKeyLeft},
-        {VK_NUMPAD8, VK_UP, getKeyUp},
-        {VK_NUMPAD6, VK_RIGHT, getKeyRight},
-        {VK_NUMPAD2, VK_DOWN, getKeyDown},
+        {vk::Numpad4, vk::Left, getKeyLeft},
+        {vk::Numpad8, vk::Up, getKeyUp},
+        {vk::Numpad6, vk::Right, getKeyRight},
+        {vk::Numpad2, vk::Down, getKeyDown},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(testing::Message() << "pad key " << p.pad);
         EXPECT_EQ(mapKeypad(p.pad), p.arrow);
         down(p.pad);
-        EXPECT_EQ(p.getter(), 1);
+        EXPECT_EQ(p.getter(keyState), 1);
         EXPECT_EQ(keyState[p.pad], 0) << "the pad code itself is never set";
         down(p.arrow);
         up(p.arrow); // the arrow released while the pad key is still held
-        EXPECT_EQ(p.getter(), 0);
+        EXPECT_EQ(p.getter(keyState), 0);
         down(p.arrow);
         up(p.pad);
-        EXPECT_EQ(p.getter(), 0);
+        EXPECT_EQ(p.getter(keyState), 0);
     }
 }
 
 TEST_F(WindowTest, EachGetterReadsItsOwnKey) {
     struct Getter {
         int code;
-        int (*get)();
+        int (*get)(const KeyState&);
     } getters[] = {
-        {VK_B, getKeyB},       {VK_SPACE, getKeySpace}, {VK_UP, getKeyUp},
-        {VK_DOWN, getKeyDown}, {VK_LEFT, getKeyLeft},   {VK_RIGHT, getKeyRight},
+        {vk::B, getKeyB},       {vk::Space, getKeySpace}, {vk::Up, getKeyUp},
+        {vk::Down, getKeyDown}, {vk::Left, getKeyLeft},   {vk::Right, getKeyRight},
     };
     for (const Getter& pressed : getters) {
         SCOPED_TRACE(testing::Message() << "key " << pressed.code);
         down(pressed.code);
         for (const Getter& g : getters)
-            EXPECT_EQ(g.get(), g.code == pressed.code ? 1 : 0) << "getter of " << g.code;
+            EXPECT_EQ(g.get(keyState), g.code == pressed.code ? 1 : 0) << "getter of " << g.code;
         up(pressed.code);
-        for (const Getter& g : getters) EXPECT_EQ(g.get(), 0);
+        for (const Getter& g : getters) EXPECT_EQ(g.get(keyState), 0);
     }
 }
 
 TEST_F(WindowTest, RepeatedKeyDownKeepsTheFlagUntilKeyUp) {
     for (int i = 0; i < 5; ++i) {
-        down(VK_SPACE);
-        EXPECT_EQ(getKeySpace(), 1);
+        down(vk::Space);
+        EXPECT_EQ(getKeySpace(keyState), 1);
     }
-    up(VK_SPACE);
-    EXPECT_EQ(getKeySpace(), 0);
-    up(VK_SPACE); // a second release is harmless
-    EXPECT_EQ(getKeySpace(), 0);
+    up(vk::Space);
+    EXPECT_EQ(getKeySpace(keyState), 0);
+    up(vk::Space); // a second release is harmless
+    EXPECT_EQ(getKeySpace(keyState), 0);
 }
 
 TEST_F(WindowTest, OtherCodesAreRecordedUnderTheirOwnValue) {
@@ -113,14 +126,13 @@ TEST_F(WindowTest, OtherCodesAreRecordedUnderTheirOwnValue) {
 }
 
 TEST_F(WindowTest, UnknownCodesAreIgnored) {
-    createMainWindow("qmx_test", recordingHook);
-    uint8_t before[256];
+    createMainWindow("qmx_test", recordingHooks());
     for (int code : {0, 256, 257, 0x1000, -1, -0x1B, 0x11B, 0x113, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE(testing::Message() << "code " << code);
-        std::memcpy(before, keyState, sizeof keyState);
+        const KeyState before = keyState;
         down(code);
         up(code);
-        EXPECT_EQ(std::memcmp(before, keyState, sizeof keyState), 0);
+        EXPECT_EQ(std::memcmp(before.flags, keyState.flags, sizeof keyState.flags), 0);
     }
     EXPECT_TRUE(hookCalls.empty());
     Event none;
@@ -128,13 +140,13 @@ TEST_F(WindowTest, UnknownCodesAreIgnored) {
 }
 
 TEST_F(WindowTest, KeyDownHookGetsTheMappedCodeAfterTheFlagIsSet) {
-    createMainWindow("qmx_test", recordingHook);
-    down(VK_NUMPAD8);
-    down(VK_B);
-    up(VK_B); // key-up does not call it
+    createMainWindow("qmx_test", recordingHooks());
+    down(vk::Numpad8);
+    down(vk::B);
+    up(vk::B); // key-up does not call it
     ASSERT_EQ(hookCalls.size(), 2u);
-    EXPECT_EQ(hookCalls[0], std::make_pair(int(VK_UP), 1));
-    EXPECT_EQ(hookCalls[1], std::make_pair(int(VK_B), 1));
+    EXPECT_EQ(hookCalls[0], std::make_pair(int(vk::Up), 1));
+    EXPECT_EQ(hookCalls[1], std::make_pair(int(vk::B), 1));
     EXPECT_STREQ(mainWindowTitle(), "qmx_test");
 }
 
@@ -142,11 +154,11 @@ TEST_F(WindowTest, MouseMessagesGoToTheDeviceBuffer) {
     initMouse(MouseVariant::Game);
     Event move;
     move.kind = Event::Mouse;
-    move.offset = kMouseX;
+    move.slot = MouseSlot::X;
     move.data = -7;
     Event press = move;
-    press.offset = kButtonLeft;
-    press.data = kButtonDown;
+    press.slot = MouseSlot::Left;
+    press.data = kButtonPressed;
     windowProc(press);
     windowProc(move);
     EXPECT_EQ(mouse.moveX, 0) << "nothing before the poll";
@@ -162,8 +174,8 @@ TEST_F(WindowDeathTest, EndingMessagesExitWith1AndNoMessage) {
         const char* name;
         Event message;
     } cases[] = {
-        {"Escape", key(Event::KeyDown, VK_ESCAPE)},
-        {"Pause", key(Event::KeyDown, VK_PAUSE)},
+        {"Escape", key(Event::KeyDown, vk::Escape)},
+        {"Pause", key(Event::KeyDown, vk::Pause)},
         {"close", key(Event::Close, 0)},
         {"quit", key(Event::Quit, 0)},
     };
@@ -174,19 +186,19 @@ TEST_F(WindowDeathTest, EndingMessagesExitWith1AndNoMessage) {
 }
 
 TEST_F(WindowDeathTest, EscapeEndsEvenWithAHook) {
-    createMainWindow("qmx_test", recordingHook);
+    createMainWindow("qmx_test", recordingHooks());
     EXPECT_EXIT(
         {
-            down(VK_ESCAPE);
+            down(vk::Escape);
             std::exit(3); // must not come here
         },
         ::testing::ExitedWithCode(1), "^$");
 }
 
 TEST_F(WindowTest, KeyUpOfEscapeDoesNotEnd) {
-    up(VK_ESCAPE);
-    up(VK_PAUSE);
-    EXPECT_EQ(keyState[VK_ESCAPE], 0);
+    up(vk::Escape);
+    up(vk::Pause);
+    EXPECT_EQ(keyState[vk::Escape], 0);
 }
 
 TEST_F(WindowDeathTest, FatalStopShowsItsTextOnStderrAndExitsWith1) {
@@ -213,23 +225,23 @@ TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
             o.trace = dir + "/trace.jsonl";
             o.dataDir = dir;
             startRun(o, "test_window");
-            createMainWindow("qmx_test");
-            initVideo();
+            createMainWindow("qmx_test", ProgramHooks{});
+            initVideo(DisplayOptions{});
             resetMouseDevice();
             initMouse(MouseVariant::Game);
             const uint32_t t0 = readTimer();
             if (t0 != 0) std::exit(10);
             pollMouse();
             if (mouse.moveX != 5) std::exit(11); // frame 0's events before frame 0
-            if (getKeyB() != 0) std::exit(12);
+            if (getKeyB(keyState) != 0) std::exit(12);
             endFrame(t0);
             const uint32_t t1 = readTimer();
             if (t1 != 50) std::exit(13);
-            if (getKeyB() != 1) std::exit(14); // frame 1's key before frame 1
+            if (getKeyB(keyState) != 1) std::exit(14); // frame 1's key before frame 1
             endFrame(t1);
             const uint32_t t2 = readTimer();
             if (t2 != 100) std::exit(15);
-            if (getKeyB() != 0) std::exit(16);
+            if (getKeyB(keyState) != 0) std::exit(16);
             endFrame(t2 - 80); // a frame that took 80 ms
             const uint32_t t3 = readTimer();
             if (t3 != 100) std::exit(17); // no waiting, no catch-up

@@ -1,22 +1,14 @@
 // Chooses the backend once at start-up and hands every call to it.
-#include <algorithm>
-
 #include "platform/backends.h"
 
 namespace platform {
 
 namespace {
 bool gHeadless = false;
-
-std::vector<uint16_t>& keptFrame() {
-    static std::vector<uint16_t> frame(std::size_t(kScreenWidth) * kScreenHeight, 0);
-    return frame;
-}
 } // namespace
 
 void useHeadless(std::vector<ScriptedEvent> script) {
     gHeadless = true;
-    std::fill(keptFrame().begin(), keptFrame().end(), 0);
     headless::start(std::move(script));
 }
 
@@ -27,11 +19,8 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
 }
 
 void presentFrame(const uint16_t* pixels) {
-    std::copy(pixels, pixels + keptFrame().size(), keptFrame().begin());
     if (!gHeadless) sdl::presentFrame(pixels);
 }
-
-const uint16_t* presentedFrame() { return keptFrame().data(); }
 
 bool waitEvent(Event& event, uint32_t timeoutMs) {
     return gHeadless ? headless::waitEvent(event, timeoutMs) : sdl::waitEvent(event, timeoutMs);

@@ -4,18 +4,13 @@
 
 #include <cstdlib>
 
+#include "formats/le_bytes.h"
 #include "platform/platform.h"
 
 namespace platform {
 
 namespace {
 constexpr int kMaxSide = 8192;
-
-uint32_t readLe32(const Uint8* bytes) {
-    return bytes[0] | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
-
-uint16_t readLe16(const Uint8* bytes) { return uint16_t(bytes[0] | bytes[1] << 8); }
 
 // Looks at the headers before SDL does, so that a file claiming a huge image
 // is refused without allocating for it.

@@ -6,13 +6,13 @@
 namespace platform {
 
 bool isMotion(const Event& event) {
-    return event.kind == Event::Mouse && (event.offset == kOffsetX || event.offset == kOffsetY);
+    return event.kind == Event::Mouse && (event.slot == MouseSlot::X || event.slot == MouseSlot::Y);
 }
 
-void EventQueue::addToRun(uint32_t offset, int32_t delta) {
+void EventQueue::addToRun(MouseSlot slot, int32_t delta) {
     // The run is the queue's tail of movement events.
     for (auto it = events_.rbegin(); it != events_.rend() && isMotion(*it); ++it) {
-        if (it->offset == offset) {
+        if (it->slot == slot) {
             // Counts wrap around like the programs' own 32-bit sums.
             it->data = static_cast<int32_t>(static_cast<uint32_t>(it->data) + static_cast<uint32_t>(delta));
             return;
@@ -20,14 +20,14 @@ void EventQueue::addToRun(uint32_t offset, int32_t delta) {
     }
     Event event;
     event.kind = Event::Mouse;
-    event.offset = offset;
+    event.slot = slot;
     event.data = delta;
     events_.push_back(event);
 }
 
 void EventQueue::pushMotion(int32_t dx, int32_t dy) {
-    if (dx != 0) addToRun(kOffsetX, dx);
-    if (dy != 0) addToRun(kOffsetY, dy);
+    if (dx != 0) addToRun(MouseSlot::X, dx);
+    if (dy != 0) addToRun(MouseSlot::Y, dy);
 }
 
 void EventQueue::push(const Event& event) { events_.push_back(event); }

@@ -9,10 +9,6 @@
 
 namespace platform {
 
-constexpr uint32_t kOffsetX = 0, kOffsetY = 4, kOffsetWheel = 8;
-constexpr uint32_t kOffsetLeft = 12, kOffsetRight = 13, kOffsetMiddle = 14, kOffsetButton4 = 15;
-constexpr int32_t kPressed = 0x80;
-
 // True for an X or Y movement event.
 bool isMotion(const Event& event);
 
@@ -32,7 +28,7 @@ public:
     void clear() { events_.clear(); }
 
 private:
-    void addToRun(uint32_t offset, int32_t delta);
+    void addToRun(MouseSlot slot, int32_t delta);
     std::deque<Event> events_;
 };
 

@@ -1,33 +1,48 @@
-// The seam between the programs and the machine. Two backends stand behind
-// it: the SDL one (a real window, mouse, keyboard, audio) and the headless
-// one (virtual clock, input from a script, frames kept for screenshots).
-// This header is SDL-free; only the .cpp files of this folder include SDL.
-// The runtime calls it: video.cpp presents, window.cpp pumps events and
-// waits, mouse.cpp nothing (events arrive through the pump).
+// The seam between the programs and the machine, and the only SDL-free
+// header of this folder that the rest of the runtime includes. Two backends
+// stand behind it, chosen once at start-up: the SDL one (a real window,
+// mouse, keyboard, audio) and the headless one (virtual clock, input from a
+// script, no window and no sound device). The runtime calls it: video.cpp
+// opens the display and presents, window.cpp and frame.cpp pump events and
+// wait, audio.cpp plays voices, fatal.cpp closes everything.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "formats/riff.h"
+#include "pixels/image.h"
+
 namespace platform {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+// --- Vocabulary of both sides ----------------------------------------------
 
-struct DisplayOptions {
-    const char* title = "";
-    bool windowed = false;
-    int scale = 1; // window size multiplier with windowed
-};
+// The slot of a mouse device event: movement on X, Y and the wheel, and the
+// four buttons.
+enum class MouseSlot : uint32_t { X = 0, Y = 4, Wheel = 8, Left = 12, Right = 13, Middle = 14, Button4 = 15 };
+// Bit 7 of a button event's data: the button went down.
+constexpr int32_t kButtonPressed = 0x80;
+
+// Windows virtual-key codes: the key codes both programs read.
+namespace vk {
+constexpr int Backspace = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Alt = 0x12;
+constexpr int Pause = 0x13, Escape = 0x1B, Space = 0x20;
+constexpr int PageUp = 0x21, PageDown = 0x22, End = 0x23, Home = 0x24;
+constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Insert = 0x2D, Delete = 0x2E;
+constexpr int Digit0 = 0x30, A = 0x41, B = 0x42;
+constexpr int Numpad0 = 0x60, Numpad2 = 0x62, Numpad4 = 0x64, Numpad6 = 0x66, Numpad8 = 0x68;
+constexpr int Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D, Decimal = 0x6E, Divide = 0x6F;
+constexpr int F1 = 0x70, F12 = 0x7B;
+} // namespace vk
 
 // One input event in the terms the programs read.
 struct Event {
     enum Kind { None, Mouse, KeyDown, KeyUp, Close, Quit };
     Kind kind = None;
-    uint32_t offset = 0; // Mouse: 0 x, 4 y, 8 wheel, 12..15 buttons
-    int32_t data = 0;    // Mouse: counts, or bit 7 set = pressed
-    int key = 0;         // KeyDown/KeyUp: Windows virtual-key code
+    MouseSlot slot = MouseSlot::X; // Mouse
+    int32_t data = 0;              // Mouse: counts, or kButtonPressed for a press
+    int key = 0;                   // KeyDown/KeyUp: virtual-key code
 };
 
 // An event of the input script, due in the message handling just before
@@ -35,6 +50,12 @@ struct Event {
 struct ScriptedEvent {
     int frame = 0;
     Event event;
+};
+
+struct DisplayOptions {
+    std::string title;
+    bool windowed = false;
+    int scale = 1; // window size multiplier with windowed
 };
 
 // --- Backend choice, once at start-up ---------------------------------------
@@ -50,10 +71,8 @@ bool isHeadless();
 // `error` when no display can be had.
 // Headless: nothing to open, always true.
 bool openDisplay(const DisplayOptions& options, std::string& error);
-// Shows a 640x480 RGB565 frame (headless: keeps a copy for screenshots).
+// Shows a 640x480 RGB565 frame (headless: nothing to show).
 void presentFrame(const uint16_t* pixels);
-// The last presented frame, 640x480 RGB565.
-const uint16_t* presentedFrame();
 // Takes the next device event, waiting at most `timeoutMs` for one (0: do
 // not wait). False when none came. SDL: events come in arrival order, except
 // that a run of mouse motion with nothing else between is merged into one X
@@ -72,22 +91,17 @@ void beginNextFrame();
 bool showMessageBox(const char* caption, const char* text);
 void closeDisplay();
 
-// --- Images (both backends) ----------------------------------------------
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels; // 0x00RRGGBB, rows top to bottom
-};
+// --- Files and texts -------------------------------------------------------
 // Decodes a .bmp file. False when the file is missing or not a valid image.
 bool loadBmp(const char* path, Image& image);
+// Shift-JIS (code page 932, where 0x5C is a backslash, not a yen sign) to
+// UTF-8; bytes that cannot be decoded become U+FFFD.
+std::string cp932ToUtf8(const std::string& text);
+// The folder holding the running program, ending in a separator; `argv0`
+// is the fallback where the system cannot tell.
+std::string programFolder(const char* argv0);
 
 // --- Audio ---------------------------------------------------------------
-// PCM format as a wave file describes it.
-struct PcmFormat {
-    uint16_t formatTag = 1; // 1: integer PCM, 3: IEEE float
-    uint16_t channels = 1;
-    uint32_t samplesPerSec = 22050;
-    uint16_t bitsPerSample = 16;
-};
 // Opens the audio device (falling back to a silent driver); false when no
 // audio at all can be had, and the game then runs silent. Headless: no
 // device; voices are kept only for their length.

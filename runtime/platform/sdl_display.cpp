@@ -3,6 +3,7 @@
 // the message box.
 #include <SDL.h>
 
+#include "model/screen.h"
 #include "platform/backends.h"
 
 namespace platform::sdl {
@@ -38,11 +39,11 @@ bool invisibleFallback() {
 SDL_Window* createWindow(const DisplayOptions& options) {
     if (options.windowed) {
         const int scale = options.scale < 1 ? 1 : (options.scale > 16 ? 16 : options.scale);
-        return SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 kScreenWidth * scale, kScreenHeight * scale, 0);
     }
-    return SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-                            kScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            kScreenWidth, kScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {

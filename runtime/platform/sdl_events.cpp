@@ -1,5 +1,5 @@
 // SDL input turned into the programs' device events: relative mouse motion,
-// buttons and wheel as {offset, data}, keys as virtual-key codes, the close
+// buttons and wheel as {slot, data}, keys as virtual-key codes, the close
 // request and quit; and the millisecond clock.
 #include <SDL.h>
 
@@ -28,28 +28,28 @@ Event simple(Event::Kind kind) {
     return event;
 }
 
-Event mouse(uint32_t offset, int32_t data) {
+Event mouse(MouseSlot slot, int32_t data) {
     Event event = simple(Event::Mouse);
-    event.offset = offset;
+    event.slot = slot;
     event.data = data;
     return event;
 }
 
 void takeButton(const SDL_MouseButtonEvent& button) {
-    uint32_t offset;
+    MouseSlot slot;
     switch (button.button) {
-    case SDL_BUTTON_LEFT: offset = kOffsetLeft; break;
-    case SDL_BUTTON_RIGHT: offset = kOffsetRight; break;
-    case SDL_BUTTON_MIDDLE: offset = kOffsetMiddle; break;
-    case SDL_BUTTON_X1: offset = kOffsetButton4; break;
+    case SDL_BUTTON_LEFT: slot = MouseSlot::Left; break;
+    case SDL_BUTTON_RIGHT: slot = MouseSlot::Right; break;
+    case SDL_BUTTON_MIDDLE: slot = MouseSlot::Middle; break;
+    case SDL_BUTTON_X1: slot = MouseSlot::Button4; break;
     default: return;
     }
-    gQueue.push(mouse(offset, button.state == SDL_PRESSED ? kPressed : 0));
+    gQueue.push(mouse(slot, button.state == SDL_PRESSED ? kButtonPressed : 0));
 }
 
 void takeWheel(const SDL_MouseWheelEvent& wheel) {
     int32_t steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
-    if (steps != 0) gQueue.push(mouse(kOffsetWheel, steps * 120));
+    if (steps != 0) gQueue.push(mouse(MouseSlot::Wheel, steps * 120));
 }
 
 void takeKey(const SDL_KeyboardEvent& key) {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "body.h"
-#include "enemy_file.h"
+#include "model/body.h"
+#include "model/enemy_file.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // on the ground where the hit happened), cells 2 to 5 spread and fall with
 // drops stretching as they speed up, cell 6 is the stain on the floor.
 #include <cmath>
+#include "noise.h"
 #include "paint.h"
-#include "rng.h"
 #include "sprites.h"
 
 namespace {
@@ -21,7 +21,7 @@ void drop(cairo_t* cr, double x, double y, double r, double stretch) {
     cairo_close_path(cr);
 }
 
-void blob(cairo_t* cr, double cx, double cy, double r, Rng& rng) {
+void blob(cairo_t* cr, double cx, double cy, double r, Noise& rng) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < 14; ++i) {
         const double a = i * 2 * M_PI / 14, rr = r * rng.range(0.75, 1.2);
@@ -42,7 +42,7 @@ void paint(cairo_t* cr, double cx, double cy, double r) {
 
 // Cells 1 to 5: t runs from 0 (burst) to 1 (about to land).
 void splashCell(cairo_t* cr, double ox, double t, uint32_t seed) {
-    Rng rng(seed);
+    Noise rng(seed);
     const double cx = ox + 50, cy = 40 + t * 34;
     const double core = 24 - t * 16;
     if (core > 4) {
@@ -63,7 +63,7 @@ void splashCell(cairo_t* cr, double ox, double t, uint32_t seed) {
 
 void stainCell(cairo_t* cr, double ox) {
     // A wide, flat puddle lying on the bottom row, with a few flecks.
-    Rng rng(606);
+    Noise rng(606);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, ox + 8, 100);
     for (int i = 0; i <= 12; ++i) {

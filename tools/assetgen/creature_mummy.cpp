@@ -2,8 +2,8 @@
 // dark gaps, loose trailing ends and green glowing eyes.
 #include <cmath>
 #include "creatures.h"
+#include "noise.h"
 #include "part_shapes.h"
-#include "rng.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void wrap(cairo_t* cr, double x0, double x1, double y0, double y1, uint32_t seed
     fillRound(cr, kLinen, Pt{x0, 0}, Pt{x1, 0});
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    Rng rng(seed);
+    Noise rng(seed);
     for (double y = y0 - 10; y < y1 + 10; y += rng.range(7, 11)) {
         const double tilt = rng.range(-6, 6);
         cairo_move_to(cr, x0 - 4, y - tilt);

@@ -3,8 +3,7 @@
 // file of its own; main walks this list.
 #pragma once
 #include "figure.h"
-
-constexpr int kEnemyCount = 8;
+#include "model/enemy_file.h"
 
 extern const Creature kCreatureZombie, kCreatureRobot, kCreatureSkeleton, kCreatureKnight, kCreatureOgre,
     kCreatureClown, kCreatureMummy, kCreatureScarecrow;

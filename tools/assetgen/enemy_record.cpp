@@ -1,7 +1,8 @@
 #include "enemy_record.h"
-#include "enemy_file.h"
 
-std::vector<uint8_t> enemyFileBytes(const RenderedFigure& figure) {
+#include "model/enemy_file.h"
+
+Body linkedBody(const RenderedFigure& figure) {
     Body body{};
     for (int i = 1; i < kPartCount; ++i) {
         BodyPart& p = body.parts[i];
@@ -11,7 +12,11 @@ std::vector<uint8_t> enemyFileBytes(const RenderedFigure& figure) {
         p.height = float(figure.rects[i].h);
     }
     linkBodyForEdit(body);
+    return body;
+}
+
+std::vector<uint8_t> enemyFileBytes(const RenderedFigure& figure) {
     std::vector<uint8_t> bytes(kEnemyFileSize);
-    encodeBody(body, bytes.data());
+    encodeBody(linkedBody(figure), bytes.data());
     return bytes;
 }

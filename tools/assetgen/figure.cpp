@@ -42,20 +42,20 @@ void layoutRightSide(const Proportions& s, Layout& out, int torsoTop, int legTop
     const Pt wrist{shoulder.x - s.armSpread, shoulder.y + s.armH};
     Box arm = spanBox(shoulder.x, wrist.x, s.armW / 2.0, int(shoulder.y), s.armH);
     arm.w = torsoLeft - arm.x; // the arm reaches exactly to the torso's edge
-    out.slots[rightArm] = Slot{arm, shoulder, wrist, double(s.armW), false};
+    out.slots[Body::rightArm] = Slot{arm, shoulder, wrist, double(s.armW), false};
 
     const Box hand{int(wrist.x - s.handW / 2.0), int(wrist.y), s.handW, s.handH};
-    out.slots[rightHand] = Slot{hand, wrist, Pt{wrist.x, wrist.y + s.handH}, double(s.handW), false};
+    out.slots[Body::rightHand] = Slot{hand, wrist, Pt{wrist.x, wrist.y + s.handH}, double(s.handW), false};
 
     const int legInner = s.cx - s.legGap / 2;
     const Pt hip{legInner - s.legW / 2.0, double(legTop)};
     const Pt ankle{hip.x - s.legSpread, double(legTop + s.legH)};
     Box leg = spanBox(hip.x, ankle.x, s.legW / 2.0, legTop, s.legH);
     leg.w = legInner - leg.x;
-    out.slots[rightLeg] = Slot{leg, hip, ankle, double(s.legW), false};
+    out.slots[Body::rightLeg] = Slot{leg, hip, ankle, double(s.legW), false};
 
     const Box foot{int(ankle.x - s.footW / 2.0) - s.footOut, int(ankle.y), s.footW, s.footH};
-    out.slots[rightFoot] = Slot{foot, ankle, Pt{ankle.x, ankle.y + s.footH}, double(s.footW), false};
+    out.slots[Body::rightFoot] = Slot{foot, ankle, Pt{ankle.x, ankle.y + s.footH}, double(s.footW), false};
 }
 
 Slot mirrored(const Slot& s, int cx) {
@@ -103,15 +103,15 @@ void closeGaps(Image& sheet, const Box& box) {
 
 PartPainter painterOf(const Creature& c, int part) {
     switch (part) {
-    case head: return c.head;
-    case torso: return c.torso;
-    case hips: return c.hips;
-    case rightArm:
-    case leftArm: return c.arm;
-    case rightHand:
-    case leftHand: return c.hand;
-    case rightLeg:
-    case leftLeg: return c.leg;
+    case Body::head: return c.head;
+    case Body::torso: return c.torso;
+    case Body::hips: return c.hips;
+    case Body::rightArm:
+    case Body::leftArm: return c.arm;
+    case Body::rightHand:
+    case Body::leftHand: return c.hand;
+    case Body::rightLeg:
+    case Body::leftLeg: return c.leg;
     default: return c.foot;
     }
 }
@@ -119,10 +119,10 @@ PartPainter painterOf(const Creature& c, int part) {
 // The right-side slot that a left part is painted from.
 int rightTwin(int part) {
     switch (part) {
-    case leftArm: return rightArm;
-    case leftHand: return rightHand;
-    case leftLeg: return rightLeg;
-    case leftFoot: return rightFoot;
+    case Body::leftArm: return Body::rightArm;
+    case Body::leftHand: return Body::rightHand;
+    case Body::leftLeg: return Body::rightLeg;
+    case Body::leftFoot: return Body::rightFoot;
     default: return part;
     }
 }
@@ -138,17 +138,17 @@ Layout layoutFigure(const Proportions& s) {
     const int headTop = torsoTop - s.headH;
     const double cx = s.cx;
 
-    out.slots[head] = Slot{Box{s.cx - s.headW / 2, headTop, s.headW, s.headH}, Pt{cx, double(headTop)},
+    out.slots[Body::head] = Slot{Box{s.cx - s.headW / 2, headTop, s.headW, s.headH}, Pt{cx, double(headTop)},
                            Pt{cx, double(torsoTop)}, double(s.headW), false};
-    out.slots[torso] = Slot{Box{s.cx - s.torsoW / 2, torsoTop, s.torsoW, s.torsoH}, Pt{cx, double(torsoTop)},
+    out.slots[Body::torso] = Slot{Box{s.cx - s.torsoW / 2, torsoTop, s.torsoW, s.torsoH}, Pt{cx, double(torsoTop)},
                             Pt{cx, double(hipsTop)}, double(s.torsoW), false};
-    out.slots[hips] = Slot{Box{s.cx - s.hipsW / 2, hipsTop, s.hipsW, s.hipsH}, Pt{cx, double(hipsTop)},
+    out.slots[Body::hips] = Slot{Box{s.cx - s.hipsW / 2, hipsTop, s.hipsW, s.hipsH}, Pt{cx, double(hipsTop)},
                            Pt{cx, double(legTop)}, double(s.hipsW), false};
     layoutRightSide(s, out, torsoTop, legTop);
-    out.slots[leftArm] = mirrored(out.slots[rightArm], s.cx);
-    out.slots[leftHand] = mirrored(out.slots[rightHand], s.cx);
-    out.slots[leftLeg] = mirrored(out.slots[rightLeg], s.cx);
-    out.slots[leftFoot] = mirrored(out.slots[rightFoot], s.cx);
+    out.slots[Body::leftArm] = mirrored(out.slots[Body::rightArm], s.cx);
+    out.slots[Body::leftHand] = mirrored(out.slots[Body::rightHand], s.cx);
+    out.slots[Body::leftLeg] = mirrored(out.slots[Body::rightLeg], s.cx);
+    out.slots[Body::leftFoot] = mirrored(out.slots[Body::rightFoot], s.cx);
     checkLayout(out);
     return out;
 }

@@ -4,12 +4,14 @@
 // renderFigure once per enemy; the creature files supply the painters.
 #pragma once
 #include <cairo.h>
-#include "body.h"
 #include "image.h"
+#include "model/body.h"
+#include "model/screen.h"
 #include "paint.h"
 
-constexpr int kSheetWidth = 640;
-constexpr int kSheetHeight = 480;
+// A sheet is as large as the screen.
+constexpr int kSheetWidth = kScreenWidth;
+constexpr int kSheetHeight = kScreenHeight;
 // The editor writes its menu over the sheet from x = 480 on; figures keep left of this.
 constexpr int kFigureMaxRight = 440;
 

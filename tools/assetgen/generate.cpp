@@ -2,17 +2,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include "bmp_writer.h"
 #include "creatures.h"
-#include "enemy_file.h"
 #include "enemy_record.h"
+#include "formats/bmp_writer.h"
+#include "formats/wav_writer.h"
 #include "grounds.h"
+#include "model/data_files.h"
+#include "model/enemy_file.h"
+#include "model/files.h"
 #include "output.h"
 #include "preview.h"
 #include "signal.h"
 #include "sounds.h"
 #include "sprites.h"
-#include "wav_writer.h"
 
 namespace {
 
@@ -20,20 +22,25 @@ class Writer {
 public:
     explicit Writer(const GenerateOptions& o) : options_(o) {}
 
-    void picture(const std::string& name, const Image& image) {
-        check(name, writeGenerated(options_.dataDir + "/" + name, encodeBmp(image)));
+    // Files are named as the programs name them ("gnd\\biru.bmp").
+    void picture(const std::string& programName, const Image& image) {
+        const std::string name = nativePath(programName.c_str());
+        check(name, writeGenerated(options_.dataDir + "/" + name,
+                                   encodeBmp24(image.width, image.height, image.rgb.data())));
         std::string flat = name.substr(0, name.size() - 4) + ".png";
         for (char& c : flat)
             if (c == '/') c = '_';
         preview(flat, image);
     }
-    void sound(const std::string& name, const std::vector<int16_t>& samples) {
-        check(name, writeGenerated(options_.dataDir + "/" + name, encodeWav(samples, kSampleRate)));
+    void sound(const std::string& programName, const std::vector<int16_t>& samples) {
+        const std::string name = nativePath(programName.c_str());
+        check(name, writeGenerated(options_.dataDir + "/" + name, encodeWav16(samples, kSampleRate)));
     }
     void preview(const std::string& name, const Image& image) {
         if (!options_.previewDir.empty()) writePreviewPng(image, (options_.previewDir + "/" + name).c_str());
     }
-    void authorFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    void authorFile(const std::string& programName, const std::vector<uint8_t>& bytes) {
+        const std::string name = nativePath(programName.c_str());
         check(name, writeIfAbsent(options_.dataDir + "/" + name, bytes));
     }
     int failures() const { return failures_; }
@@ -49,40 +56,31 @@ private:
     int failures_ = 0;
 };
 
-// The enemy file name with the folder separator of this system.
-std::string enemyDatName(int n) {
-    std::string name = enemyFileName(n);
-    for (char& c : name)
-        if (c == '\\') c = '/';
-    return name;
-}
-
 void writeEnemies(Writer& out, const Image (&grounds)[3]) {
     for (int n = 0; n < kEnemyCount; ++n) {
         const RenderedFigure figure = renderFigure(enemyCreature(n));
-        out.picture("body/ene" + std::to_string(n) + ".bmp", figure.sheet);
-        out.authorFile(enemyDatName(n), enemyFileBytes(figure));
+        out.picture(enemySheetName(n), figure.sheet);
+        out.authorFile(enemyFileName(n), enemyFileBytes(figure));
         out.preview("linked_ene" + std::to_string(n) + ".png", linkedFigureOver(grounds[n % 3], figure));
     }
 }
 
 void writeGrounds(Writer& out, const Image (&grounds)[3]) {
-    out.picture("gnd/biru.bmp", grounds[0]);
-    out.picture("gnd/n_nest.bmp", grounds[1]);
-    out.picture("gnd/sakamiti.bmp", grounds[2]);
+    out.picture(kCityGroundFile, grounds[0]);
+    out.picture(kNestGroundFile, grounds[1]);
+    out.picture(kSlopeGroundFile, grounds[2]);
 }
 
 void writeSprites(Writer& out) {
-    out.picture("lion.bmp", paintOpenHand());
-    out.picture("lion_h.bmp", paintGripHand());
-    out.picture("lion_h-.bmp", paintHoldMark());
-    out.picture("bloods2.bmp", paintBloodStrip());
+    out.picture(kOpenHandFile, paintOpenHand());
+    out.picture(kGripHandFile, paintGripHand());
+    out.picture(kHoldMarkFile, paintHoldMark());
+    out.picture(kBloodStripFile, paintBloodStrip());
 }
 
 void writeSounds(Writer& out) {
-    out.sound("wave2/Kill.wav", synthHit());
-    for (int n = 1; n <= kScreamCount; ++n)
-        out.sound("wave2/himei" + std::to_string(n) + ".wav", synthScream(n));
+    out.sound(kHitSoundFile, synthHit());
+    for (int n = 1; n <= kScreamCount; ++n) out.sound(kScreamFiles[n - 1], synthScream(n));
 }
 
 } // namespace

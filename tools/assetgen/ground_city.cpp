@@ -2,8 +2,8 @@
 // street lamps, the road and a paved sidewalk reaching the bottom edge.
 #include <cmath>
 #include "grounds.h"
+#include "noise.h"
 #include "paint.h"
-#include "rng.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void sky(cairo_t* cr) {
     cairo_new_path(cr);
 }
 
-void windows(cairo_t* cr, Rng& rng, double x, double y, double w, double h, Rgb lit, Rgb dark) {
+void windows(cairo_t* cr, Noise& rng, double x, double y, double w, double h, Rgb lit, Rgb dark) {
     for (double wy = y + 12; wy + 14 < h + y; wy += 24) {
         for (double wx = x + 8; wx + 10 < x + w - 4; wx += 18) {
             cairo_rectangle(cr, wx, wy, 10, 14);
@@ -27,7 +27,7 @@ void windows(cairo_t* cr, Rng& rng, double x, double y, double w, double h, Rgb 
 }
 
 void buildings(cairo_t* cr) {
-    Rng rng(1234);
+    Noise rng(1234);
     // Far row: flat shapes in haze.
     for (double x = -10; x < kGroundWidth; x += rng.range(50, 90)) {
         const double h = rng.range(120, 230);

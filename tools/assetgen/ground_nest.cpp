@@ -2,8 +2,8 @@
 // at the back, and a wide nest of woven twigs and straw on the floor.
 #include <cmath>
 #include "grounds.h"
+#include "noise.h"
 #include "paint.h"
-#include "rng.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void cave(cairo_t* cr) {
     fillRamp(cr, rgb(176, 184, 170), rgb(130, 136, 120), Pt{0, 180}, Pt{0, 320});
     cairo_new_path(cr);
     // Rock lumps in the walls.
-    Rng rng(77);
+    Noise rng(77);
     for (int i = 0; i < 26; ++i) {
         const double x = rng.range(0, kGroundWidth), y = rng.range(10, 330);
         if (std::hypot(x - 420, (y - 240) * 1.3) < 160) continue;
@@ -31,7 +31,7 @@ void cave(cairo_t* cr) {
 }
 
 void roots(cairo_t* cr) {
-    Rng rng(99);
+    Noise rng(99);
     for (int i = 0; i < 9; ++i) {
         const double x = rng.range(10, 630);
         cairo_move_to(cr, x, 0);
@@ -53,7 +53,7 @@ void nest(cairo_t* cr) {
     fillFlat(cr, rgb(176, 156, 110));
     cairo_new_path(cr);
     // Woven twigs along the rim.
-    Rng rng(4242);
+    Noise rng(4242);
     for (int i = 0; i < 180; ++i) {
         const double a = rng.range(M_PI * 1.02, M_PI * 1.98);
         const double cx = 320 + std::cos(a) * 350, cy = 470 + std::sin(a) * 78 + rng.range(-10, 10);

@@ -3,8 +3,8 @@
 // in front reaching the bottom edge.
 #include <cmath>
 #include "grounds.h"
+#include "noise.h"
 #include "paint.h"
-#include "rng.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The hit: a low thump that drops in pitch, a splat of resonant noise
 // sweeping down, and two small wet squelches after it. About 0.3 s.
 #include <cmath>
-#include "rng.h"
+#include "noise.h"
 #include "signal.h"
 #include "sounds.h"
 
 std::vector<int16_t> synthHit() {
     const int n = static_cast<int>(0.3 * kSampleRate);
     std::vector<double> out(n);
-    Rng rng(2024);
+    Noise rng(2024);
     Resonator splat, squelch;
     LowPass soft;
     double phase = 0;

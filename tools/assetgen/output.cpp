@@ -1,8 +1,10 @@
 #include "output.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include "formats/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -19,23 +21,8 @@ bool sameContent(const fs::path& path, const std::vector<uint8_t>& bytes) {
 WriteResult replaceAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            fs::remove(temp, ec);
-            return WriteResult::failed;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return WriteResult::failed;
-    }
-    return WriteResult::written;
+    return replaceFile(path.string(), bytes.data(), bytes.size()) ? WriteResult::written
+                                                                  : WriteResult::failed;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // gliding from one vowel to another. Eight recipes give eight voices.
 #include <algorithm>
 #include <cmath>
-#include "rng.h"
+#include "noise.h"
 #include "signal.h"
 #include "sounds.h"
 
@@ -72,7 +72,7 @@ double envelope(double t, double seconds) {
 std::vector<double> voice(const Recipe& r) {
     const int n = static_cast<int>(r.seconds * kSampleRate);
     std::vector<double> out(n);
-    Rng rng(r.seed);
+    Noise rng(r.seed);
     Resonator tract[4];
     LowPass breathFilter;
     double phase = 0, lastFlow = 0, jitter = 0, periodGain = 1;

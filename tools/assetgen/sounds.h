@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kScreamCount = 8;
+#include "model/data_files.h"
 
 std::vector<int16_t> synthHit();
 // Scream n, 1 to 8.

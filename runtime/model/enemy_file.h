@@ -1,14 +1,20 @@
-// The enemy file "body\QMXD_ene%2d.dat": twelve 44-byte records, little-endian,
-// 528 bytes, no header. The game loads it at every stage start; the editor
-// loads it on an enemy change and on LOAD, and writes it on SAVE.
+// The eight enemies' files: "body\QMXD_ene%2d.dat", twelve 44-byte records,
+// little-endian, 528 bytes, no header; and the name of each enemy's sheet
+// image. The game loads an enemy at every stage start; the editor loads it on
+// an enemy change and on LOAD, and writes it on SAVE.
 #pragma once
+#include <cstddef>
 #include <string>
-#include "body.h"
 
+#include "model/body.h"
+
+constexpr int kEnemyCount = 8;
 constexpr int kEnemyFileSize = 528;
 
 // "body\QMXD_ene 3.dat" for enemy 3: the number right-aligned in two columns.
 std::string enemyFileName(int n);
+// "body\ene3.bmp": the sheet the figure of enemy n is cut from.
+std::string enemySheetName(int n);
 
 // Reads up to 528 bytes over the Body. Every field takes the stored value
 // except `parent`, which keeps its link. A missing file changes nothing.

@@ -2,6 +2,6 @@
 // averages the covered source pixels (so a large sprite stays legible at
 // 25x25), enlarging repeats the nearest one. Used by loadBitmap.
 #pragma once
-#include "platform/platform.h"
+#include "pixels/image.h"
 
-platform::Image scaleImage(const platform::Image& source, int width, int height);
+Image scaleImage(const Image& source, int width, int height);

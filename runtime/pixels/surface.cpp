@@ -1,18 +1,20 @@
-#include "surface.h"
+#include "pixels/surface.h"
 
 #include <cstring>
+
+#include "model/floatconv.h"
 
 namespace {
 
 // A copy that needs source pixels outside the source surface draws nothing.
 bool sourceInside(int64_t sx, int64_t sy, int64_t w, int64_t h) {
-    return sx >= 0 && sy >= 0 && sx + w <= kSurfaceWidth && sy + h <= kSurfaceHeight;
+    return sx >= 0 && sy >= 0 && sx + w <= kScreenWidth && sy + h <= kScreenHeight;
 }
 
 void copyRows(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed) {
     for (int row = 0; row < h; ++row) {
-        const uint16_t* from = &src.pixels[(sy + row) * kSurfaceWidth + sx];
-        uint16_t* to = &dst.pixels[(y + row) * kSurfaceWidth + x];
+        const uint16_t* from = &src.pixels[(sy + row) * kScreenWidth + sx];
+        uint16_t* to = &dst.pixels[(y + row) * kScreenWidth + x];
         if (!keyed) {
             std::memmove(to, from, static_cast<size_t>(w) * sizeof(uint16_t));
             continue;
@@ -25,7 +27,7 @@ void copyRows(Surface& dst, int x, int y, int w, int h, const Surface& src, int 
 } // namespace
 
 void blitClipped(Surface& destination, int32_t x32, int32_t y32, int32_t width32, int32_t height32,
-                 const Surface& source, int32_t sourceX32, int32_t sourceY32, int useColorKey) {
+                 const Surface& source, int32_t sourceX32, int32_t sourceY32, ColorKey key) {
     // Sums are formed in 64 bits so saturated coordinates cannot overflow.
     int64_t x = x32, y = y32, width = width32, height = height32;
     int64_t sourceX = sourceX32, sourceY = sourceY32;
@@ -47,7 +49,7 @@ void blitClipped(Surface& destination, int32_t x32, int32_t y32, int32_t width32
     if (width < 1 || height < 1) return;
     if (!sourceInside(sourceX, sourceY, width, height)) return;
     copyRows(destination, int(x), int(y), int(width), int(height), source, int(sourceX), int(sourceY),
-             useColorKey == 1 && source.colorKey);
+             key == ColorKey::Use && source.colorKey);
 }
 
 void clearSurface(Surface& surface) { std::memset(surface.pixels, 0, sizeof surface.pixels); }
@@ -62,5 +64,15 @@ void fillRect(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t hei
     if (left >= right || top >= bottom) return;
     const uint16_t value = static_cast<uint16_t>(pixel & 0xFFFF);
     for (int64_t row = top; row < bottom; ++row)
-        for (int64_t col = left; col < right; ++col) surface.pixels[row * kSurfaceWidth + col] = value;
+        for (int64_t col = left; col < right; ++col) surface.pixels[row * kScreenWidth + col] = value;
+}
+
+void drawRectOutline(Surface& destination, float x, float y, float width, float height, int colour) {
+    const uint32_t pixel = uint32_t(colour) * 65280u + 255u;
+    const float bottom = y + height;
+    const float right = x + width;
+    fillRect(destination, truncToInt(x), truncToInt(y), truncToInt(width), 1, pixel);
+    fillRect(destination, truncToInt(x), truncToInt(bottom), truncToInt(width), 1, pixel);
+    fillRect(destination, truncToInt(x), truncToInt(y), 1, truncToInt(height), pixel);
+    fillRect(destination, truncToInt(right), truncToInt(y), 1, truncToInt(height), pixel);
 }

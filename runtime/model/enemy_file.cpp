@@ -1,9 +1,10 @@
-#include "enemy_file.h"
+#include "model/enemy_file.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "files.h"
+#include "formats/le_bytes.h"
+#include "model/files.h"
 
 namespace {
 
@@ -30,12 +31,18 @@ std::string enemyFileName(int n) {
     return name;
 }
 
+std::string enemySheetName(int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, "body\\ene%d.bmp", n);
+    return name;
+}
+
 void encodeBody(const Body& body, unsigned char out[kEnemyFileSize]) {
     for (int k = 0; k < kPartCount; ++k) {
         for (int f = 0; f < kFieldsPerRecord; ++f) {
             const uint32_t word = fieldValue(body.parts[k], f);
             unsigned char* at = out + kRecordSize * k + 4 * f;
-            for (int b = 0; b < 4; ++b) at[b] = static_cast<unsigned char>(word >> (8 * b));
+            writeLe32(at, word);
         }
     }
 }

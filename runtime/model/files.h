@@ -15,7 +15,6 @@ long readFilePrefix(const char* name, void* buffer, std::size_t capacity);
 // Reads the whole file; false when it cannot be opened or read.
 bool readWholeFile(const char* name, std::vector<unsigned char>& bytes);
 
-// Replaces the file with `size` bytes: writes a temporary file in the same
-// folder, flushes it to disk and renames it over the old one, so a crash or
-// a full disk leaves the old file intact. False when any step failed.
+// Replaces the file with `size` bytes so that it is always whole, old or new
+// (see formats/atomic_file.h). False when any step failed.
 bool writeFileAtomic(const char* name, const void* data, std::size_t size);

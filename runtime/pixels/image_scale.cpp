@@ -1,4 +1,4 @@
-#include "image_scale.h"
+#include "pixels/image_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ float weightAt(const Span& s, int index) {
     return 1.0f;
 }
 
-uint32_t averagePixel(const platform::Image& src, const Span& sx, const Span& sy) {
+uint32_t averagePixel(const Image& src, const Span& sx, const Span& sy) {
     float sum[3] = {0, 0, 0};
     for (int y = sy.first; y <= sy.last; ++y) {
         const float wy = weightAt(sy, y);
@@ -56,11 +56,11 @@ uint32_t averagePixel(const platform::Image& src, const Span& sx, const Span& sy
 
 } // namespace
 
-platform::Image scaleImage(const platform::Image& source, int width, int height) {
+Image scaleImage(const Image& source, int width, int height) {
     if (width <= 0) width = source.width;
     if (height <= 0) height = source.height;
     if (width == source.width && height == source.height) return source;
-    platform::Image out;
+    Image out;
     out.width = width;
     out.height = height;
     out.pixels.resize(size_t(width) * height);

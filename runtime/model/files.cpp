@@ -1,12 +1,10 @@
-#include "files.h"
+#include "model/files.h"
 
 #include <cstdio>
 #include <fstream>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <iterator>
+
+#include "formats/atomic_file.h"
 
 std::string nativePath(const char* name) {
     std::string path(name);
@@ -32,27 +30,6 @@ bool readWholeFile(const char* name, std::vector<unsigned char>& bytes) {
     return !in.bad();
 }
 
-static bool flushToDisk(std::FILE* f) {
-    if (std::fflush(f) != 0) return false;
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
-}
-
 bool writeFileAtomic(const char* name, const void* data, std::size_t size) {
-    const std::string path = nativePath(name);
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(data, 1, size, f) == size;
-    ok = flushToDisk(f) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-#ifdef _WIN32
-    if (ok) std::remove(path.c_str());
-#endif
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return replaceFile(nativePath(name), data, size);
 }

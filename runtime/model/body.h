@@ -21,26 +21,29 @@ struct BodyPart {
 };
 static_assert(sizeof(BodyPart) == 44, "BodyPart is one 44-byte record of the enemy file");
 
-enum PartIndex : int {
-    soul = 0,
-    head,
-    torso,
-    hips,
-    rightArm,
-    rightHand,
-    leftArm,
-    leftHand,
-    rightLeg,
-    rightFoot,
-    leftLeg,
-    leftFoot
-};
-
-constexpr int32_t kSoulHold = 1000;
-
 struct Body {
+    // The parts by index: 0 is the soul, the invisible root that carries the
+    // figure's position; 1 to 11 are cut out of the enemy's sheet.
+    enum Part : int {
+        soul = 0,
+        head,
+        torso,
+        hips,
+        rightArm,
+        rightHand,
+        leftArm,
+        leftHand,
+        rightLeg,
+        rightFoot,
+        leftLeg,
+        leftFoot
+    };
     BodyPart parts[kPartCount];
 };
+
+// `hold` of the soul; of a part: 0 free of the hand, 1 held by it.
+constexpr int32_t kSoulHold = 1000;
+constexpr int32_t kHeld = 1;
 
 constexpr int32_t kNoParent = 0;
 inline int32_t linkTo(int index) { return index + 1; }
@@ -61,6 +64,11 @@ BodyPart resolvePart(const Body& body, BodyPart copy);
 // 1 when the point lies inside or on the border of the part's resolved
 // rectangle.
 int hitTestPart(const Body& body, const BodyPart& part, int16_t mouseX, int16_t mouseY);
+
+// Where linking puts the soul: as far right as the left arm is wide, with
+// the lower edge of the right foot on the bottom line of the screen.
+float soulStartX(const Body& body);
+float soulStartY(const Body& body);
 
 // The game's linking after loadBody: skeleton, offsets, soul on the floor.
 void linkBody(Body& body);

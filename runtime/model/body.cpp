@@ -1,20 +1,22 @@
-#include "body.h"
+#include "model/body.h"
 
 #include <cstring>
 
+#include "model/screen.h"
+
 const int kSkeleton[kPartCount] = {
-    -1,       // soul
-    soul,     // head
-    head,     // torso
-    torso,    // hips
-    torso,    // rightArm
-    rightArm, // rightHand
-    torso,    // leftArm
-    leftArm,  // leftHand
-    hips,     // rightLeg
-    rightLeg, // rightFoot
-    hips,     // leftLeg
-    leftLeg,  // leftFoot
+    -1,             // soul
+    Body::soul,     // head
+    Body::head,     // torso
+    Body::torso,    // hips
+    Body::torso,    // rightArm
+    Body::rightArm, // rightHand
+    Body::torso,    // leftArm
+    Body::leftArm,  // leftHand
+    Body::hips,     // rightLeg
+    Body::rightLeg, // rightFoot
+    Body::hips,     // leftLeg
+    Body::leftLeg,  // leftFoot
 };
 
 constexpr int kMaxAncestors = 201;
@@ -49,14 +51,20 @@ int hitTestPart(const Body& body, const BodyPart& part, int16_t mouseX, int16_t 
     return r.x <= mx && mx <= r.x + r.width && r.y <= my && my <= r.y + r.height;
 }
 
+// The left arm's width, not its position, is where the figure starts.
+float soulStartX(const Body& body) { return body.parts[Body::leftArm].width; }
+
+float soulStartY(const Body& body) {
+    const BodyPart& foot = body.parts[Body::rightFoot];
+    return float(kScreenHeight) - (foot.srcY + foot.height);
+}
+
 void linkBody(Body& body) {
     BodyPart* p = body.parts;
-    clearRecord(p[soul]);
-    // The left arm's width, not its position, is where the figure starts.
-    p[soul].x = p[leftArm].width;
-    // The right foot's lower edge rests on the bottom line of the screen.
-    p[soul].y = 480.0f - (p[rightFoot].srcY + p[rightFoot].height);
-    p[soul].hold = kSoulHold;
+    clearRecord(p[Body::soul]);
+    p[Body::soul].x = soulStartX(body);
+    p[Body::soul].y = soulStartY(body);
+    p[Body::soul].hold = kSoulHold;
     for (int i = 1; i < kPartCount; ++i) p[i].parent = linkTo(kSkeleton[i]);
     for (int i = 1; i < kPartCount; ++i) {
         const BodyPart& parent = p[kSkeleton[i]];
@@ -78,7 +86,7 @@ void resetPart(BodyPart& part) {
 }
 
 void resetBody(Body& body) {
-    resetPart(body.parts[soul]);
-    body.parts[soul].hold = kSoulHold;
+    resetPart(body.parts[Body::soul]);
+    body.parts[Body::soul].hold = kSoulHold;
     for (int i = 1; i < kPartCount; ++i) resetPart(body.parts[i]);
 }

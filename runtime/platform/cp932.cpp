@@ -1,7 +1,17 @@
-#include "cp932.h"
+// Shift-JIS texts to UTF-8 with the system's own converter.
+#include "platform/platform.h"
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <iconv.h>
+
+#include <cerrno>
+#endif
+
+namespace platform {
+
+#ifdef _WIN32
 
 std::string cp932ToUtf8(const std::string& text) {
     if (text.empty()) return text;
@@ -15,8 +25,6 @@ std::string cp932ToUtf8(const std::string& text) {
 }
 
 #else
-#include <iconv.h>
-#include <cerrno>
 
 std::string cp932ToUtf8(const std::string& text) {
     static iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -39,4 +47,7 @@ std::string cp932ToUtf8(const std::string& text) {
     }
     return out;
 }
+
 #endif
+
+} // namespace platform

@@ -1,12 +1,12 @@
-// A small fixed-seed pseudo-random generator (xorshift32), so that noise,
+// Noise: a small fixed-seed pseudo-random generator (xorshift32), so that noise,
 // scattered windows and blood droplets come out the same on every run.
 // Used by the painters and the sound synthesis.
 #pragma once
 #include <cstdint>
 
-class Rng {
+class Noise {
 public:
-    explicit Rng(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
+    explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
 
     uint32_t next() {
         state_ ^= state_ << 13;

@@ -1,0 +1,22 @@
+#include "fatal.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio.h"
+#include "platform/platform.h"
+
+int32_t releaseAll() {
+    closeAudio();
+    platform::closeDisplay();
+    return 1;
+}
+
+void fatalStop(const char* text) {
+    releaseAll();
+    if (text) {
+        std::fprintf(stderr, "%s\n", text);
+        if (!platform::isHeadless()) platform::showMessageBox("Message", text);
+    }
+    std::exit(1);
+}

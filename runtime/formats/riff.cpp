@@ -1,0 +1,44 @@
+#include "formats/riff.h"
+
+#include <cstring>
+
+#include "formats/le_bytes.h"
+
+namespace {
+
+constexpr uint32_t kChunkHeader = 8;
+
+bool sameTag(const unsigned char* p, const char tag[4]) { return std::memcmp(p, tag, 4) == 0; }
+
+// The RIFF chunk's form data: from after "WAVE" to the chunk's end.
+bool findWaveForm(const std::vector<unsigned char>& image, uint64_t& begin, uint64_t& end) {
+    if (image.size() < kChunkHeader + 4) return false;
+    const unsigned char* p = image.data();
+    if (!sameTag(p, "RIFF") || !sameTag(p + 8, "WAVE")) return false;
+    const uint64_t riffEnd = uint64_t(kChunkHeader) + readLe32(p + 4);
+    if (riffEnd > image.size() || riffEnd < kChunkHeader + 4) return false;
+    begin = kChunkHeader + 4;
+    end = riffEnd;
+    return true;
+}
+
+} // namespace
+
+bool findWaveChunk(const std::vector<unsigned char>& image, const char id[4], ChunkSpan& span) {
+    uint64_t at, end;
+    if (!findWaveForm(image, at, end)) return false;
+    // Sub-chunks follow one another, each padded to an even length.
+    while (at + kChunkHeader <= end) {
+        const unsigned char* header = image.data() + at;
+        const uint64_t length = readLe32(header + 4);
+        const uint64_t dataStart = at + kChunkHeader;
+        if (dataStart + length > end) return false;
+        if (sameTag(header, id)) {
+            span.offset = static_cast<uint32_t>(dataStart);
+            span.length = static_cast<uint32_t>(length);
+            return true;
+        }
+        at = dataStart + length + (length & 1);
+    }
+    return false;
+}
