@@ -12,9 +12,9 @@
 
 #include "data_fixture.h"
 #include "editor_state.h"
+#include "keys.h"
 #include "locked_folder.h"
 #include "menu.h"
-#include "keys.h"
 #include "mouse.h"
 #include "platform/platform.h"
 

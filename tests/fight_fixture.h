@@ -7,8 +7,8 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "soundbank.h"
 #include "pixels/surface.h"
+#include "soundbank.h"
 #include "video.h"
 
 struct SheetRect {

@@ -1,11 +1,11 @@
 # Tests of the platform seam; included by tests/CMakeLists.txt.
 
-qmx_test(test_platform_keys qmx_runtime)
-qmx_test(test_platform_event_queue qmx_runtime)
-qmx_test(test_platform_headless qmx_runtime)
-qmx_test(test_platform_bmp qmx_runtime)
+qmx_test(test_platform_keys qmx_platform)
+qmx_test(test_platform_event_queue qmx_platform)
+qmx_test(test_platform_headless qmx_platform)
+qmx_test(test_platform_bmp qmx_platform)
 # The SDL backend itself, on SDL's dummy video and audio drivers.
-qmx_test(test_platform_sdl qmx_runtime)
+qmx_test(test_platform_sdl qmx_platform)
 
 # The real SDL backend under Xvfb, driven by real X input; skipped (77)
 # where Xvfb or xdotool is missing.

@@ -1,14 +1,14 @@
-# Unit tests of the shared runtime, one executable per module; included by
-# tests/CMakeLists.txt.
+# Unit tests of the shared runtime, one executable per module, each linked
+# with the layer it tests; included by tests/CMakeLists.txt.
 
-qmx_test(test_surface qmx_runtime)
-qmx_test(test_body qmx_runtime)
-qmx_test(test_enemy_file qmx_runtime)
+qmx_test(test_surface qmx_pixels)
+qmx_test(test_body qmx_model)
+qmx_test(test_enemy_file qmx_runtime) # damaged files are also drawn
 qmx_test(test_mouse qmx_runtime)
 qmx_test(test_window qmx_runtime)
 qmx_test(test_video qmx_runtime)
-qmx_test(test_cp932 qmx_runtime)
+qmx_test(test_cp932 qmx_platform)
 qmx_test(test_trace qmx_runtime)
 qmx_test(test_script qmx_runtime)
 qmx_test(test_run qmx_runtime)
-qmx_test(test_rng qmx_runtime)
+qmx_test(test_rng qmx_model)

@@ -6,9 +6,9 @@ add_library(qmx_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/support/trace_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/plausible_script.cpp)
 target_include_directories(qmx_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
-target_link_libraries(qmx_test_support PUBLIC qmx_runtime)
+target_link_libraries(qmx_test_support PUBLIC qmx_model)
 
-qmx_test(test_support)
+qmx_test(test_support qmx_runtime)
 
 # The input-script generator behind the replay check and the soak runs.
 add_executable(make_script ${CMAKE_CURRENT_LIST_DIR}/replay/make_script.cpp)

@@ -56,8 +56,9 @@ TEST(Body, LinkBuildsTheSkeleton) {
     Body body = figureBody();
     body.parts[Body::soul].parent = linkTo(Body::head); // garbage in the soul's record
     linkBody(body);
-    const int expected[kPartCount] = {-1,    Body::soul,    Body::head, Body::torso,    Body::torso, Body::rightArm,
-                                      Body::torso, Body::leftArm, Body::hips, Body::rightLeg, Body::hips,  Body::leftLeg};
+    const int expected[kPartCount] = {-1,          Body::soul,     Body::head,  Body::torso,
+                                      Body::torso, Body::rightArm, Body::torso, Body::leftArm,
+                                      Body::hips,  Body::rightLeg, Body::hips,  Body::leftLeg};
     for (int i = 0; i < kPartCount; ++i) {
         EXPECT_EQ(parentIndex(body.parts[i]), expected[i]) << "part " << i;
         EXPECT_EQ(kSkeleton[i], expected[i]) << "part " << i;

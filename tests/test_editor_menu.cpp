@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "commands.h"
-#include "editor_fixture.h"
 #include "editor.h"
+#include "editor_fixture.h"
 #include "editor_state.h"
 #include "editor_trace.h"
 #include "menu.h"

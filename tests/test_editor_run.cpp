@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
-#include "model/enemy_file.h"
 #include "locked_folder.h"
+#include "model/enemy_file.h"
 #include "program_run.h"
 #include "trace_reader.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "model/body.h"
 #include "data_fixture.h"
+#include "model/body.h"
 #include "model/enemy_file.h"
 #include "pixels/surface.h"
 #include "video.h"
@@ -246,7 +246,8 @@ TEST_F(EnemyFileTest, MissingFileThenLinkKeepsThePreviousFigure) {
     loadBody(body, 1);
     linkBody(body);
     EXPECT_EQ(body.parts[Body::head].srcX, 101.0f);
-    EXPECT_EQ(body.parts[Body::soul].x, distinctBody().parts[Body::leftArm].width) << "a new Body::soul position";
+    EXPECT_EQ(body.parts[Body::soul].x, distinctBody().parts[Body::leftArm].width)
+        << "a new Body::soul position";
     EXPECT_EQ(parentIndex(body.parts[Body::head]), Body::soul);
 }
 
@@ -335,7 +336,8 @@ TEST_F(EnemyFileTest, DamagedValuesLoadAndThenDrawAndHitTestSafely) {
             Body body{};
             loadBody(body, 7);
             float loaded;
-            std::memcpy(&loaded, reinterpret_cast<const unsigned char*>(&body.parts[Body::head]) + 4 * field, 4);
+            std::memcpy(&loaded, reinterpret_cast<const unsigned char*>(&body.parts[Body::head]) + 4 * field,
+                        4);
             if (std::isnan(v))
                 EXPECT_TRUE(std::isnan(loaded));
             else

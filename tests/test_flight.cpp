@@ -49,7 +49,9 @@ TEST_F(FlightTest, LostLegsAndHipsSlowOnlyTheSidewaysRun) {
         {"right leg gone", {Body::rightLeg}, 8.0f * 0.6666667f},
         {"both legs gone", {Body::rightLeg, Body::leftLeg}, 8.0f * 0.6666667f * 0.6666667f},
         {"hips gone", {Body::hips}, 2.0f},
-        {"legs and Body::hips gone", {Body::rightLeg, Body::leftLeg, Body::hips}, 8.0f * 0.6666667f * 0.6666667f * 0.25f},
+        {"legs and Body::hips gone",
+         {Body::rightLeg, Body::leftLeg, Body::hips},
+         8.0f * 0.6666667f * 0.6666667f * 0.25f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/body.h"
 #include "data_fixture.h"
+#include "model/body.h"
 #include "model/enemy_file.h"
 #include "program_run.h"
 #include "trace_reader.h"

@@ -10,9 +10,9 @@
 
 #include "data_fixture.h"
 #include "draw_body.h"
-#include "model/enemy_file.h"
 #include "game.h"
 #include "highscore.h"
+#include "model/enemy_file.h"
 #include "mouse.h"
 #include "platform/platform.h"
 #include "play.h"
@@ -80,9 +80,11 @@ TEST_F(GameSpineTest, TitleButtonsChooseTheMode) {
         int left, right;
         GameMode mode;
     } cases[] = {
-        {0, 0, GameMode::Title},       {1, 0, GameMode::Normal},
-        {2, 0, GameMode::Title},                            // pressed and moved in the same poll: not taken
-        {0, 1, GameMode::ScoreAttack}, {1, 1, GameMode::ScoreAttack}, // the right button is taken last and wins
+        {0, 0, GameMode::Title},
+        {1, 0, GameMode::Normal},
+        {2, 0, GameMode::Title}, // pressed and moved in the same poll: not taken
+        {0, 1, GameMode::ScoreAttack},
+        {1, 1, GameMode::ScoreAttack}, // the right button is taken last and wins
         {2, 1, GameMode::ScoreAttack},
     };
     for (const auto& c : cases) {
@@ -305,8 +307,9 @@ TEST_F(GameSpineTest, PartIsDrawnAtItsResolvedPlace) {
     drawBodyPart(game, Body::leftHand);
     const BodyPart placed = resolvePart(game.body, game.body.parts[Body::leftHand]);
     const int x = static_cast<int>(placed.x), y = static_cast<int>(placed.y);
-    EXPECT_EQ(backBuffer.at(x + 1, y + 1), sheetSurface.at(static_cast<int>(kTinyFigure[Body::leftHand].srcX) + 1,
-                                                           static_cast<int>(kTinyFigure[Body::leftHand].srcY) + 1));
+    EXPECT_EQ(backBuffer.at(x + 1, y + 1),
+              sheetSurface.at(static_cast<int>(kTinyFigure[Body::leftHand].srcX) + 1,
+                              static_cast<int>(kTinyFigure[Body::leftHand].srcY) + 1));
     EXPECT_EQ(backBuffer.at(x - 1, y - 1), 0);
 }
 

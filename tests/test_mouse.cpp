@@ -8,8 +8,8 @@
 #include "mouse.h"
 #include "platform/platform.h"
 
-using platform::MouseSlot;
 using platform::kButtonPressed;
+using platform::MouseSlot;
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST_F(MouseTest, ButtonsFollowBit7OfTheLowByte) {
     } cases[] = {
         {MouseSlot::Left, 0x80, 1, 0, 0},  {MouseSlot::Left, 0x7F, 0, 0, 0},
         {MouseSlot::Left, 0xFF, 1, 0, 0},  {MouseSlot::Left, 0x100, 0, 0, 0}, // bit 8, not bit 7
-        {MouseSlot::Left, -128, 1, 0, 0},                                 // 0xFFFFFF80
+        {MouseSlot::Left, -128, 1, 0, 0},                                     // 0xFFFFFF80
         {MouseSlot::Right, 0x80, 0, 1, 0}, {MouseSlot::Middle, 0x80, 0, 0, 1},
     };
     for (const Case& c : cases) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/body.h"
 #include "data_fixture.h"
+#include "model/body.h"
 #include "mouse.h"
 #include "trace.h"
 #include "trace_reader.h"

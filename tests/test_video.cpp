@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "model/body.h"
 #include "data_fixture.h"
-#include "platform/platform.h"
+#include "model/body.h"
 #include "pixels/surface.h"
+#include "platform/platform.h"
 #include "video.h"
 
 namespace fs = std::filesystem;

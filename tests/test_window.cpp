@@ -21,8 +21,8 @@
 #include "window.h"
 
 namespace vk = platform::vk;
-using platform::MouseSlot;
 using platform::kButtonPressed;
+using platform::MouseSlot;
 
 namespace {
 

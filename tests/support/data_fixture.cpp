@@ -6,24 +6,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "formats/bmp_writer.h"
+#include "formats/wav_writer.h"
 #include "model/body.h"
 #include "model/enemy_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void put16(std::vector<unsigned char>& out, uint32_t v) {
-    out.push_back(static_cast<unsigned char>(v));
-    out.push_back(static_cast<unsigned char>(v >> 8));
-}
-
-void put32(std::vector<unsigned char>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-void putTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // A figure drawn on a 100 x 130 sheet: head on top, arms beside the torso,
 // legs below the hips, feet at the bottom.
@@ -105,36 +95,15 @@ std::vector<unsigned char> readBytes(const std::string& path) {
 }
 
 void writeBmp24(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
-    const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
-    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
-    std::vector<unsigned char> out;
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, 54 + imageBytes);
-    put32(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, static_cast<uint32_t>(width));
-    put32(out, static_cast<uint32_t>(height));
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0);
-    put32(out, imageBytes);
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, 0);
-    put32(out, 0);
-    for (int y = height - 1; y >= 0; --y) { // bottom-up rows
-        const std::size_t rowStart = out.size();
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = rgb[static_cast<std::size_t>(y) * width + x];
-            out.push_back(static_cast<unsigned char>(p));       // blue
-            out.push_back(static_cast<unsigned char>(p >> 8));  // green
-            out.push_back(static_cast<unsigned char>(p >> 16)); // red
-        }
-        out.resize(rowStart + rowBytes, 0);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(rgb.size() * 3);
+    for (uint32_t p : rgb) {
+        bytes.push_back(static_cast<uint8_t>(p >> 16));
+        bytes.push_back(static_cast<uint8_t>(p >> 8));
+        bytes.push_back(static_cast<uint8_t>(p));
     }
-    writeBytes(path, out);
+    const std::vector<uint8_t> file = encodeBmp24(width, height, bytes.data());
+    writeBytes(path, std::vector<unsigned char>(file.begin(), file.end()));
 }
 
 void writeSolidBmp24(const std::string& path, int width, int height, uint32_t rgb) {
@@ -143,23 +112,8 @@ void writeSolidBmp24(const std::string& path, int width, int height, uint32_t rg
 
 std::vector<unsigned char> wavBytes16(const std::vector<int16_t>& samples, uint32_t sampleRate,
                                       uint16_t channels) {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    std::vector<unsigned char> out;
-    putTag(out, "RIFF");
-    put32(out, 4 + 8 + 16 + 8 + dataBytes);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1); // integer PCM
-    put16(out, channels);
-    put32(out, sampleRate);
-    put32(out, sampleRate * channels * 2); // bytes per second
-    put16(out, static_cast<uint16_t>(channels * 2));
-    put16(out, 16);
-    putTag(out, "data");
-    put32(out, dataBytes);
-    for (int16_t s : samples) put16(out, static_cast<uint16_t>(s));
-    return out;
+    const std::vector<uint8_t> file = encodeWav16(samples, sampleRate, channels);
+    return std::vector<unsigned char>(file.begin(), file.end());
 }
 
 void writeWav16(const std::string& path, const std::vector<int16_t>& samples, uint32_t sampleRate,

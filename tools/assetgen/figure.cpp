@@ -139,11 +139,11 @@ Layout layoutFigure(const Proportions& s) {
     const double cx = s.cx;
 
     out.slots[Body::head] = Slot{Box{s.cx - s.headW / 2, headTop, s.headW, s.headH}, Pt{cx, double(headTop)},
-                           Pt{cx, double(torsoTop)}, double(s.headW), false};
-    out.slots[Body::torso] = Slot{Box{s.cx - s.torsoW / 2, torsoTop, s.torsoW, s.torsoH}, Pt{cx, double(torsoTop)},
-                            Pt{cx, double(hipsTop)}, double(s.torsoW), false};
+                                 Pt{cx, double(torsoTop)}, double(s.headW), false};
+    out.slots[Body::torso] = Slot{Box{s.cx - s.torsoW / 2, torsoTop, s.torsoW, s.torsoH},
+                                  Pt{cx, double(torsoTop)}, Pt{cx, double(hipsTop)}, double(s.torsoW), false};
     out.slots[Body::hips] = Slot{Box{s.cx - s.hipsW / 2, hipsTop, s.hipsW, s.hipsH}, Pt{cx, double(hipsTop)},
-                           Pt{cx, double(legTop)}, double(s.hipsW), false};
+                                 Pt{cx, double(legTop)}, double(s.hipsW), false};
     layoutRightSide(s, out, torsoTop, legTop);
     out.slots[Body::leftArm] = mirrored(out.slots[Body::rightArm], s.cx);
     out.slots[Body::leftHand] = mirrored(out.slots[Body::rightHand], s.cx);

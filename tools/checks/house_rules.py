@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The house rules that the build checks (see HACKING.md):
+
+- only runtime/platform/ includes SDL (and the measurement tools under bench/
+  that exist to measure SDL alone);
+- game/ and editor/ include nothing from runtime/platform/;
+- each runtime layer includes only the layers below it
+  (formats < model < pixels < platform < runtime);
+- the runtime's modules include each other without a cycle.
+
+Prints every breach and exits 1 when there is one. usage: house_rules.py [ROOT]
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
+SOURCE = re.compile(r"\.(c|cc|cpp|h|hpp)$")
+SKIP = {"build", ".git"}
+
+# What each runtime layer may include, by the folder prefix of the header.
+LAYERS = ["formats", "model", "pixels", "platform", "runtime"]
+SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/")
+
+
+def sources():
+    for top, dirs, files in os.walk(ROOT):
+        dirs[:] = [d for d in dirs if d not in SKIP and not d.startswith(".")]
+        for name in files:
+            if SOURCE.search(name):
+                path = os.path.join(top, name)
+                yield os.path.relpath(path, ROOT).replace(os.sep, "/")
+
+
+def includes(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
+        return INCLUDE.findall(f.read())
+
+
+def layer_of_file(path):
+    if not path.startswith("runtime/"):
+        return None
+    rest = path[len("runtime/"):]
+    return rest.split("/")[0] if "/" in rest else "runtime"
+
+
+def layer_of_include(name):
+    head = name.split("/")[0] if "/" in name else None
+    if head in LAYERS:
+        return head
+    if os.path.exists(os.path.join(ROOT, "runtime", name)) and "/" not in name:
+        return "runtime"
+    return None  # a system or third-party header
+
+
+def check(files):
+    breaches = []
+    for path in files:
+        for name in includes(path):
+            if re.match(r"SDL", os.path.basename(name)) and not path.startswith(SDL_ALLOWED):
+                breaches.append(f"{path}: includes {name}; only runtime/platform/ talks to SDL")
+            if path.startswith(("game/", "editor/")) and name.startswith("platform/"):
+                breaches.append(f"{path}: includes {name}; game and editor stay off the platform seam")
+            mine, theirs = layer_of_file(path), layer_of_include(name)
+            if mine and theirs and LAYERS.index(theirs) > LAYERS.index(mine):
+                breaches.append(f"{path}: includes {name}; layer {mine} may not use layer {theirs}")
+    return breaches
+
+
+def module(path):
+    return re.sub(r"\.(cpp|h)$", "", path)
+
+
+def runtime_cycles(files):
+    """Cycles among runtime modules (a module is a .h with its .cpp)."""
+    graph = {}
+    for path in files:
+        if not path.startswith("runtime/"):
+            continue
+        deps = graph.setdefault(module(path), set())
+        folder = os.path.dirname(path)
+        for name in includes(path):
+            for candidate in (os.path.join("runtime", name), os.path.join(folder, name)):
+                if os.path.exists(os.path.join(ROOT, candidate)):
+                    dep = module(os.path.normpath(candidate).replace(os.sep, "/"))
+                    if dep != module(path):
+                        deps.add(dep)
+                    break
+    cycles, state = [], {}
+
+    def visit(node, stack):
+        state[node] = "open"
+        stack.append(node)
+        for dep in sorted(graph.get(node, ())):
+            if state.get(dep) == "open":
+                cycles.append(stack[stack.index(dep):] + [dep])
+            elif dep not in state:
+                visit(dep, stack)
+        stack.pop()
+        state[node] = "done"
+
+    for node in sorted(graph):
+        if node not in state:
+            visit(node, [])
+    return [" -> ".join(c) for c in cycles]
+
+
+def main():
+    files = sorted(sources())
+    breaches = check(files) + [f"include cycle: {c}" for c in runtime_cycles(files)]
+    for b in breaches:
+        print(b)
+    if breaches:
+        return 1
+    print(f"house rules: {len(files)} files, every include in its place, no cycle in runtime/")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
