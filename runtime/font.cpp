@@ -1,16 +1,17 @@
 #include "font.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "platform/platform.h"
+
 namespace {
 
 constexpr int kPixelSize = 16;
-constexpr size_t kCacheLimit = 512;
+constexpr size_t kCacheSlots = 512;
 
 struct Font {
     bool tried = false;
@@ -107,13 +108,25 @@ TextMask render(const std::string& utf8) {
     return mask;
 }
 
+// FNV-1a of the text's bytes, folded onto the cache.
+size_t slotOf(const char* text) {
+    uint32_t hash = 2166136261u;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+        hash = (hash ^ *p) * 16777619u;
+    return hash % kCacheSlots;
+}
+
 } // namespace
 
-const TextMask& renderTextMask(const std::string& utf8) {
-    // Texts with numbers change every frame; a full cache starts over.
-    static std::unordered_map<std::string, TextMask> cache;
-    auto it = cache.find(utf8);
-    if (it != cache.end()) return it->second;
-    if (cache.size() >= kCacheLimit) cache.clear();
-    return cache.emplace(utf8, render(utf8)).first->second;
+const RenderedText& renderText(const char* cp932) {
+    // A direct-mapped cache: a text that changes every frame (a number)
+    // takes one slot over and over and leaves the other texts alone.
+    static std::vector<RenderedText> cache(kCacheSlots);
+    RenderedText& slot = cache[slotOf(cp932)];
+    if (slot.cp932 != cp932) {
+        slot.cp932 = cp932;
+        slot.utf8 = platform::cp932ToUtf8(slot.cp932);
+        slot.mask = render(slot.utf8);
+    }
+    return slot;
 }

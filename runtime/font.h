@@ -1,6 +1,8 @@
 // The one font the programs draw in: a Japanese-capable 16-pixel font found
 // through fontconfig, rasterised without smoothing, so text pixels are crisp
-// and colour keys stay exact. Rendered strings are cached. Used by drawText.
+// and colour keys stay exact. Rendered texts are cached by their Shift-JIS
+// bytes, so a text drawn again costs no decoding, rendering or allocation.
+// Used by drawText.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,5 +14,14 @@ struct TextMask {
     std::vector<uint8_t> bits;
 };
 
-// The mask of a UTF-8 string; empty when no font could be found.
-const TextMask& renderTextMask(const std::string& utf8);
+// A text as drawText needs it: its UTF-8 form (for the trace) and its mask
+// (empty when no font could be found).
+struct RenderedText {
+    std::string cp932;
+    std::string utf8;
+    TextMask mask;
+};
+
+// The rendered form of a zero-terminated Shift-JIS string. The reference
+// stays valid until the next call.
+const RenderedText& renderText(const char* cp932);

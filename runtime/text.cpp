@@ -1,20 +1,16 @@
 // drawText: Shift-JIS strings drawn in the program font on a transparent
 // background, and recorded for the trace.
-#include <string>
-
 #include "font.h"
-#include "platform/platform.h"
 #include "trace.h"
 #include "video.h"
 
 void drawText(Surface& surface, int32_t x, int32_t y, const char* text, int red, int green, int blue) {
-    const std::string utf8 = platform::cp932ToUtf8(text);
+    const RenderedText& rendered = renderText(text);
     red &= 0xFF;
     green &= 0xFF;
     blue &= 0xFF;
-    if (tracing()) traceDrawnText(x, y, red, green, blue, utf8);
-    if (utf8.empty()) return;
-    const TextMask& mask = renderTextMask(utf8);
+    if (tracing()) traceDrawnText(x, y, red, green, blue, rendered.utf8);
+    const TextMask& mask = rendered.mask;
     const uint16_t colour = rgb565(red, green, blue);
     for (int row = 0; row < mask.height; ++row) {
         const int64_t ty = int64_t(y) + row;

@@ -3,9 +3,10 @@
 // main writes them as gnd/biru.bmp, gnd/n_nest.bmp and gnd/sakamiti.bmp.
 #pragma once
 #include "image.h"
+#include "model/screen.h"
 
-constexpr int kGroundWidth = 640;
-constexpr int kGroundHeight = 480;
+constexpr int kGroundWidth = kScreenWidth;
+constexpr int kGroundHeight = kScreenHeight;
 
 Image paintCityStreet();  // buildings along a street at dusk
 Image paintNest();        // a twig nest in an earthen den
