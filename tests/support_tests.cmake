@@ -6,7 +6,8 @@ add_library(qmx_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/support/trace_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/plausible_script.cpp)
 target_include_directories(qmx_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
-target_link_libraries(qmx_test_support PUBLIC qmx_runtime)
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(qmx_test_support PUBLIC qmx_runtime nlohmann_json::nlohmann_json)
 
 qmx_test(test_support)
 

@@ -231,7 +231,7 @@ TEST(EditorTrace, AddsTheEditorKeys) {
     EXPECT_EQ(traceInt(lines[0], "enemyIndex"), 9);
     EXPECT_EQ(traceInt(lines[0], "enemyLoaded"), 1);
     EXPECT_EQ(traceInt(lines[0], "relinkArmed"), 1);
-    EXPECT_EQ(lines[0]["parts"].size(), 12u);
+    EXPECT_EQ(traceAt(lines[0], "parts").size(), 12u);
     editorState = EditorState{};
 }
 

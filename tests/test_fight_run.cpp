@@ -29,9 +29,8 @@ const char kPullTheTorsoOff[] =
 constexpr int kFrames = 104;
 
 bool hasSoundIn(const Json& line, int low, int high) {
-    const Json& sounds = line["sounds"];
-    for (std::size_t i = 0; i < sounds.size(); ++i) {
-        const int buffer = sounds[static_cast<int>(i)]["buffer"].asInt();
+    for (const Json& sound : traceAt(line, "sounds")) {
+        const int buffer = traceInt(sound, "buffer");
         if (buffer >= low && buffer <= high) return true;
     }
     return false;
@@ -71,7 +70,7 @@ TEST(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
     EXPECT_EQ(traceNumber(tear, "score"), 300.0);
     EXPECT_TRUE(hasSoundIn(tear, 12, 19)) << "a scream";
     EXPECT_TRUE(hasSoundIn(tear, 0, 11)) << "a hit";
-    EXPECT_EQ(tear["blood"].size(), 1u);
+    EXPECT_EQ(traceAt(tear, "blood").size(), 1u);
     EXPECT_TRUE(showsClickR(tear));
     EXPECT_EQ(traceInt(tear, "held"), 2);
     EXPECT_EQ(traceInt(tear, "bleedCounter"), 300) << "the head is still on";

@@ -24,12 +24,15 @@ TEST(TraceReader, ReadsATraceLine) {
         R"("text":"\u3042\u3068=29.95\"ok\""}],"score":"nan","elapsed":"-inf","held":-1,"blood":[]})";
     ASSERT_TRUE(parseJson(good, line, error)) << error;
     EXPECT_EQ(traceInt(line, "frame"), 3);
-    EXPECT_EQ(line["mouse"]["y"].asInt(), -1);
+    EXPECT_EQ(traceInt(line, "/mouse/y"_json_pointer), -1);
     EXPECT_EQ(traceInt(line, "held"), -1);
     EXPECT_TRUE(std::isnan(traceNumber(line, "score")));
     EXPECT_EQ(traceNumber(line, "elapsed"), -INFINITY);
-    EXPECT_EQ(line["blood"].size(), 0u);
+    EXPECT_EQ(traceAt(line, "blood").size(), 0u);
     EXPECT_EQ(traceInt(line, "missing"), INT_MIN);
+    EXPECT_EQ(traceInt(line, "/mouse/missing"_json_pointer), INT_MIN);
+    EXPECT_EQ(traceInt(line, "/texts/1/x"_json_pointer), INT_MIN);
+    EXPECT_TRUE(std::isnan(traceNumber(line, "/blood/0"_json_pointer)));
 
     const auto texts = traceTexts(line);
     ASSERT_EQ(texts.size(), 1u);

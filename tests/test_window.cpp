@@ -242,7 +242,7 @@ TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
     EXPECT_EQ(errors, "");
     ASSERT_EQ(lines.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(traceInt(lines[i], "frame"), i);
-    EXPECT_EQ(lines[0]["mouse"]["moveX"].asInt(), 5);
+    EXPECT_EQ(traceInt(lines[0], "/mouse/moveX"_json_pointer), 5);
 }
 
 } // namespace
