@@ -12,6 +12,7 @@
 #include "editor_trace.h"
 #include "menu.h"
 #include "mouse.h"
+#include "temp_dir.h"
 #include "trace.h"
 #include "trace_reader.h"
 #include "video.h"
@@ -142,8 +143,8 @@ TEST(EnemyKeysHeld, OneEnemyPerFrameWhileHeld) {
 
 // The texts of one frame's menu, as the trace records them.
 std::vector<TraceText> drawnMenu(EditorState& editor) {
-    const std::string dir = makeTempDir("qmx_editor_menu_");
-    const std::string file = dir + "/trace.jsonl";
+    const TempDir dir("qmx_editor_menu_");
+    const std::string file = dir.file("trace.jsonl");
     EXPECT_TRUE(openTrace(file.c_str()));
     setTraceSource(&editor.body, nullptr);
     drawMenuTexts(editor);
@@ -220,7 +221,8 @@ TEST(EditorTrace, AddsTheEditorKeys) {
     editorState.enemyIndex = 9;
     editorState.enemyLoaded = 1;
     editorState.relinkArmed = 1;
-    const std::string file = makeTempDir("qmx_editor_trace_") + "/trace.jsonl";
+    const TempDir dir("qmx_editor_trace_");
+    const std::string file = dir.file("trace.jsonl");
     ASSERT_TRUE(openTrace(file.c_str()));
     installEditorTrace();
     writeTraceLine(5);

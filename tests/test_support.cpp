@@ -9,6 +9,7 @@
 #include "data_fixture.h"
 #include "enemy_file.h"
 #include "program_run.h"
+#include "temp_dir.h"
 #include "trace_reader.h"
 
 TEST(TraceReader, ReadsATraceLine) {
@@ -72,11 +73,11 @@ TEST(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
 }
 
 TEST(ProgramRun, CapturesExitCodeOutputAndFolder) {
-    const std::string dir = makeTempDir("qmx_support_");
-    const ProgramResult r = runProgram("/bin/sh", {"-c", "pwd; echo oops >&2; exit 3"}, dir, 10);
+    const TempDir dir("qmx_support_");
+    const ProgramResult r = runProgram("/bin/sh", {"-c", "pwd; echo oops >&2; exit 3"}, dir.path(), 10);
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_FALSE(r.timedOut);
-    EXPECT_EQ(r.out, std::filesystem::canonical(dir).string() + "\n");
+    EXPECT_EQ(r.out, std::filesystem::canonical(dir.path()).string() + "\n");
     EXPECT_EQ(r.err, "oops\n");
 }
 

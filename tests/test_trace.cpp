@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "body.h"
-#include "data_fixture.h"
 #include "mouse.h"
+#include "temp_dir.h"
 #include "trace.h"
 #include "trace_reader.h"
 #include "video.h"
@@ -95,7 +95,8 @@ TEST(Trace, CommasArePlacedBetweenValues) {
 void gameKeys(TraceLine& line) { traceField(line, "stage", 3); }
 
 TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
-    const std::string path = makeTempDir("qmx_trace_") + "/t.jsonl";
+    const TempDir dir("qmx_trace_");
+    const std::string path = dir.file("t.jsonl");
     ASSERT_TRUE(openTrace(path.c_str()));
     ASSERT_TRUE(tracing());
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "data_fixture.h"
 #include "mouse.h"
 #include "platform/platform.h"
 #include "run.h"
+#include "temp_dir.h"
 #include "trace_reader.h"
 #include "video.h"
 #include "window.h"
@@ -199,7 +199,8 @@ TEST_F(WindowDeathTest, FatalStopShowsItsTextOnStderrAndExitsWith1) {
 // code 0 after its last frame, having written one trace line per frame.
 // Each check that fails inside the run exits with its own code.
 TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
-    const std::string dir = makeTempDir("qmx_window_frames_");
+    const TempDir folder("qmx_window_frames_");
+    const std::string dir = folder.path();
     {
         std::ofstream script(dir + "/input.txt");
         script << "0 movex 5\n1 keydown B\n2 keyup B\n";
