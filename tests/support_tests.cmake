@@ -2,6 +2,7 @@
 # program binary, reading its JSON-lines trace.
 add_library(qmx_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/support/data_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/data_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/program_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/trace_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/plausible_script.cpp

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "program_run.h"
 #include "trace_reader.h"
 
@@ -41,9 +42,9 @@ bool showsClickR(const Json& line) {
     return findText(texts, "click R button") != nullptr;
 }
 
-TEST(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
-    const std::string dir = makeTempDir("qmx_fight_run_");
-    writeTinyDataSet(dir);
+using FightRun = DataFolderTest;
+
+TEST_F(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
     const std::string script = dir + "/script.txt";
     writeBytes(script,
                std::vector<unsigned char>(kPullTheTorsoOff, kPullTheTorsoOff + sizeof kPullTheTorsoOff - 1));

@@ -13,6 +13,7 @@
 
 #include "body.h"
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "enemy_file.h"
 #include "program_run.h"
 #include "trace_reader.h"
@@ -39,13 +40,8 @@ float floatAt(const Bytes& bytes, std::size_t offset) {
     return v;
 }
 
-class GameRunTest : public ::testing::Test {
+class GameRunTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        dir = makeTempDir("qmx_game_run_");
-        writeTinyDataSet(dir);
-    }
-
     // Runs the game for `frames` frames with the script; the trace lines.
     std::vector<Json> play(int frames, const std::string& script, ProgramResult* result = nullptr) {
         writeBytes(dir + "/script.txt", Bytes(script.begin(), script.end()));
@@ -59,8 +55,6 @@ protected:
         EXPECT_EQ(lines.size(), static_cast<std::size_t>(frames));
         return lines;
     }
-
-    std::string dir;
 };
 
 bool hasReadouts(const Json& line) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "draw_body.h"
 #include "enemy_file.h"
 #include "game.h"
@@ -28,18 +29,14 @@ uint16_t groundPixel(uint32_t rgb) { return rgb565(rgb >> 16 & 0xFF, rgb >> 8 & 
 
 // A fresh working folder with the tiny data set, a headless backend, the
 // mouse and keys at rest, and a started game.
-class GameSpineTest : public ::testing::Test {
+class GameSpineTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        home = std::filesystem::current_path();
-        dir = makeTempDir("qmx_spine_");
-        writeTinyDataSet(dir);
-        std::filesystem::current_path(dir);
+        DataFolderTest::SetUp();
         platform::useHeadless({});
         mouse = MouseState{};
         std::memset(keyState, 0, sizeof keyState);
     }
-    void TearDown() override { std::filesystem::current_path(home); }
 
     void start(uint32_t seed = 1) {
         game = GameState{};
@@ -50,8 +47,6 @@ protected:
         for (int i = 0; i < count; ++i) playFrame(game, readTimer());
     }
 
-    std::filesystem::path home;
-    std::string dir;
     GameState game;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "enemy_file.h"
 #include "program_run.h"
 #include "temp_dir.h"
@@ -51,9 +52,21 @@ TEST(TraceReader, RejectsBrokenLines) {
     }
 }
 
-TEST(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
-    const std::string dir = makeTempDir("qmx_support_");
-    writeTinyDataSet(dir);
+TEST(TempDir, PassingTestLeavesNothingBehind) {
+    std::string path;
+    {
+        const TempDir dir("qmx_support_");
+        path = dir.path();
+        writeBytes(dir.file("deep/inside/file"), {1, 2, 3});
+        ASSERT_TRUE(std::filesystem::is_directory(path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+using TinyDataSet = DataFolderTest;
+
+TEST_F(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir)) << "the test works in it";
     for (const char* name : {"lion.bmp", "lion_h.bmp", "lion_h-.bmp", "bloods2.bmp", "gnd/biru.bmp",
                              "gnd/n_nest.bmp", "gnd/sakamiti.bmp", "body/ene7.bmp", "body/QMXD_ene 0.dat",
                              "body/QMXD_ene 7.dat", "wave2/Kill.wav", "wave2/himei1.wav", "wave2/himei8.wav"})

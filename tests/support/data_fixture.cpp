@@ -1,7 +1,6 @@
 #include "data_fixture.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,17 +75,6 @@ const TinyRect kTinyFigure[12] = {
     {51, 75, 14, 40},  // leftLeg
     {51, 115, 14, 10}, // leftFoot
 };
-
-std::string makeTempDir(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    return buffer.data();
-}
 
 void makeParentDirs(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();

@@ -1,14 +1,11 @@
 // Small files for tests: a minimal complete data set that both programs can
 // start on, and writers for the single pictures and sounds it is made of.
-// Tests call these to fill a temporary folder before running a program.
+// Tests call these to fill a temporary folder (TempDir, DataFolderTest)
+// before running a program.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// A fresh empty folder under the system's temporary folder; the name starts
-// with `prefix`. The folder is left behind for inspection after a failure.
-std::string makeTempDir(const std::string& prefix);
 
 // Creates the folders leading to `path` (not the file itself).
 void makeParentDirs(const std::string& path);
