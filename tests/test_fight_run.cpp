@@ -14,10 +14,12 @@
 
 namespace {
 
-// The tiny figure's soul starts at (20, 355). From below and to the right
-// of it the hand chases it into the top-left corner, where the push-back
-// keeps it within 8 pixels; its torso (35..65, 20..60 from the soul) then
-// always covers (54, 44). One count moves the hand 1.5 pixels.
+// The tiny figure's soul starts at (20, 360): x at the left arm's width,
+// y with the right foot's lower edge (120 on the sheet) at 480. From
+// below and to the right of it the hand chases it into the top-left corner,
+// where the push-back keeps it within 8 pixels (from frame 48 on with seed
+// 7); its torso (35..65, 20..60 from the soul) then always covers (54, 44).
+// One count moves the hand 1.5 pixels.
 const char kPullTheTorsoOff[] =
     "0 press right\n" // score attack
     "1 release right\n"
