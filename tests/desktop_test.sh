@@ -56,9 +56,11 @@ wait_for_server() {
     return 1
 }
 
-# The X server picks a free display number and tells it on fd 3.
+# The X server picks a free display number and tells it on fd 3. Without
+# -noreset it would reset when its last client leaves, and the readiness
+# probe is such a client: the game could then find no display.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         if [ -s "$work/display" ]; then

@@ -2,15 +2,13 @@
 // delivers them, and a temporary working folder holding the tiny data set,
 // with a headless display, for tests that load images and enemy files.
 #pragma once
-#include <unistd.h>
-
-#include <climits>
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "editor_state.h"
 #include "keys.h"
 #include "locked_folder.h"
@@ -30,27 +28,18 @@ inline void keyUpMessage(int code) { keyState[code] = 0; }
 
 inline void clearKeys() { keyState = KeyState{}; }
 
-class EditorFolder : public ::testing::Test {
+class EditorFolder : public DataFolderTest {
 protected:
     void SetUp() override {
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        oldDir = cwd;
-        dir = makeTempDir("qmx_editor_");
-        writeTinyDataSet(dir);
-        ASSERT_EQ(chdir(dir.c_str()), 0);
+        DataFolderTest::SetUp();
         platform::useHeadless({});
         resetMouseDevice();
         clearKeys();
     }
     void TearDown() override {
         clearKeys();
-        ASSERT_EQ(chdir(oldDir.c_str()), 0);
+        DataFolderTest::TearDown();
     }
 
-    std::string path(const std::string& name) const { return dir + "/" + name; }
-
-    std::string oldDir;
-    std::string dir;
     EditorState editor;
 };

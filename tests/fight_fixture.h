@@ -1,6 +1,7 @@
 // A standing figure for the tests of the hand, the part physics, the flight
-// and the blood: a GameState whose Body is linked from simple sheet
-// rectangles, with the mouse, the surfaces and the sound log reset.
+// and the blood: a GameState whose Body is linked from the tiny figure (the
+// one the tiny data set saves), with the mouse, the surfaces and the sound
+// log reset.
 #pragma once
 #include <cstring>
 #include <vector>
@@ -9,38 +10,19 @@
 #include "mouse.h"
 #include "pixels/surface.h"
 #include "soundbank.h"
+#include "tiny_figure.h"
 #include "video.h"
 
-struct SheetRect {
-    float srcX, srcY, width, height;
-};
-
-// Head on top, torso, hips, arms at the torso's sides, legs and feet below.
-constexpr SheetRect kFigure[kPartCount] = {
-    {0, 0, 0, 0},      // soul
-    {40, 0, 20, 20},   // head
-    {35, 20, 30, 40},  // torso
-    {35, 60, 30, 15},  // hips
-    {15, 20, 20, 30},  // rightArm
-    {15, 50, 20, 10},  // rightHand
-    {65, 20, 20, 30},  // leftArm
-    {65, 50, 20, 10},  // leftHand
-    {35, 75, 14, 35},  // rightLeg
-    {30, 110, 19, 10}, // rightFoot
-    {51, 75, 14, 35},  // leftLeg
-    {51, 110, 19, 10}, // leftFoot
-};
-
-// The figure with life 4 everywhere, linked, its soul at (soulX, soulY).
+// The tiny figure with life 4 everywhere, linked, its soul at (soulX, soulY).
 inline void setUpFigure(GameState& game, float soulX = 200.0f, float soulY = 100.0f) {
     for (int i = 0; i < kPartCount; ++i) {
         BodyPart& part = game.body.parts[i];
         clearRecord(part);
         part.life = 4.0f;
-        part.srcX = kFigure[i].srcX;
-        part.srcY = kFigure[i].srcY;
-        part.width = kFigure[i].width;
-        part.height = kFigure[i].height;
+        part.srcX = kTinyFigure[i].srcX;
+        part.srcY = kTinyFigure[i].srcY;
+        part.width = kTinyFigure[i].width;
+        part.height = kTinyFigure[i].height;
     }
     linkBody(game.body);
     game.body.parts[Body::soul].x = soulX;

@@ -1,12 +1,15 @@
-# Shared helpers of the tests: tiny data sets, running a program binary,
-# reading its JSON-lines trace.
+# Shared helpers of the tests: temporary folders, tiny data sets, running a
+# program binary, reading its JSON-lines trace.
 add_library(qmx_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/support/data_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/data_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/program_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/support/trace_reader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/support/plausible_script.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/support/plausible_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/temp_dir.cpp)
 target_include_directories(qmx_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
-target_link_libraries(qmx_test_support PUBLIC qmx_model)
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(qmx_test_support PUBLIC qmx_model nlohmann_json::nlohmann_json GTest::gtest)
 
 qmx_test(test_support qmx_runtime)
 

@@ -13,6 +13,7 @@
 #include "editor_trace.h"
 #include "menu.h"
 #include "mouse.h"
+#include "temp_dir.h"
 #include "trace.h"
 #include "trace_reader.h"
 #include "video.h"
@@ -142,8 +143,8 @@ TEST(EnemyKeysHeld, OneEnemyPerFrameWhileHeld) {
 
 // The texts of one frame's menu, as the trace records them.
 std::vector<TraceText> drawnMenu(EditorState& editor) {
-    const std::string dir = makeTempDir("qmx_editor_menu_");
-    const std::string file = dir + "/trace.jsonl";
+    const TempDir dir("qmx_editor_menu_");
+    const std::string file = dir.file("trace.jsonl");
     EXPECT_TRUE(openTrace(file.c_str()));
     setTraceSource(&editor.body, nullptr, nullptr);
     drawMenuTexts(editor, mouse);
@@ -220,7 +221,8 @@ TEST(EditorTrace, AddsTheEditorKeys) {
     editor.enemyIndex = 9;
     editor.enemyLoaded = true;
     editor.relinkArmed = true;
-    const std::string file = makeTempDir("qmx_editor_trace_") + "/trace.jsonl";
+    const TempDir dir("qmx_editor_trace_");
+    const std::string file = dir.file("trace.jsonl");
     ASSERT_TRUE(openTrace(file.c_str()));
     const ProgramHooks hooks = editorHooks(editor);
     setTraceSource(hooks.tracedBody, hooks.traceKeys, hooks.context);
@@ -232,7 +234,7 @@ TEST(EditorTrace, AddsTheEditorKeys) {
     EXPECT_EQ(traceInt(lines[0], "enemyIndex"), 9);
     EXPECT_EQ(traceInt(lines[0], "enemyLoaded"), 1);
     EXPECT_EQ(traceInt(lines[0], "relinkArmed"), 1);
-    EXPECT_EQ(lines[0]["parts"].size(), 12u);
+    EXPECT_EQ(traceAt(lines[0], "parts").size(), 12u);
 }
 
 } // namespace

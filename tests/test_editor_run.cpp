@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "locked_folder.h"
 #include "model/enemy_file.h"
 #include "program_run.h"
@@ -39,13 +40,8 @@ void expectHeadRect(const TracePart& p) {
     EXPECT_EQ(p.height, 70.0f);
 }
 
-class EditorRun : public ::testing::Test {
+class EditorRun : public DataFolderTest {
 protected:
-    void SetUp() override {
-        dir = makeTempDir("qmx_editor_run_");
-        writeTinyDataSet(dir);
-        trace = dir + "/trace.jsonl";
-    }
     std::vector<Json> run(const std::string& script, int frames, ProgramResult& result) {
         result = runHeadless(EDITOR_BINARY, dir, frames, writeScript(dir, script), trace);
         std::string errors;
@@ -53,8 +49,7 @@ protected:
         EXPECT_TRUE(errors.empty()) << errors;
         return lines;
     }
-    std::string dir;
-    std::string trace;
+    const std::string trace = path("trace.jsonl");
 };
 
 TEST_F(EditorRun, MarksARectangleAndSavesIt) {

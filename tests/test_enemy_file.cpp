@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "model/body.h"
 #include "model/enemy_file.h"
 #include "pixels/surface.h"
@@ -72,20 +73,15 @@ Body distinctBody() {
 }
 
 // Runs each test in a fresh temporary working folder with a body/ folder.
-class EnemyFileTest : public ::testing::Test {
+class EnemyFileTest : public DataFolderTest {
 protected:
+    EnemyFileTest() : DataFolderTest(Contents::Empty) {}
     void SetUp() override {
-        previous = fs::current_path();
-        dir = makeTempDir("qmx_enemy_file_");
-        fs::current_path(dir);
+        DataFolderTest::SetUp();
         fs::create_directory("body");
     }
-    void TearDown() override { fs::current_path(previous); }
 
     static std::string path(int n) { return "body/QMXD_ene " + std::to_string(n) + ".dat"; }
-
-    fs::path previous;
-    std::string dir;
 };
 
 TEST(EnemyFileName, NumberRightAlignedInTwoColumns) {

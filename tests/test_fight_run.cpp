@@ -8,15 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "program_run.h"
 #include "trace_reader.h"
 
 namespace {
 
-// The tiny figure's soul starts at (20, 355). From below and to the right
-// of it the hand chases it into the top-left corner, where the push-back
-// keeps it within 8 pixels; its torso (35..65, 20..60 from the soul) then
-// always covers (54, 44). One count moves the hand 1.5 pixels.
+// The tiny figure's soul starts at (20, 360): x at the left arm's width,
+// y with the right foot's lower edge (120 on the sheet) at 480. From
+// below and to the right of it the hand chases it into the top-left corner,
+// where the push-back keeps it within 8 pixels (from frame 48 on with seed
+// 7); its torso (35..65, 20..60 from the soul) then always covers (54, 44).
+// One count moves the hand 1.5 pixels.
 const char kPullTheTorsoOff[] =
     "0 press right\n" // score attack
     "1 release right\n"
@@ -29,9 +32,8 @@ const char kPullTheTorsoOff[] =
 constexpr int kFrames = 104;
 
 bool hasSoundIn(const Json& line, int low, int high) {
-    const Json& sounds = line["sounds"];
-    for (std::size_t i = 0; i < sounds.size(); ++i) {
-        const int buffer = sounds[static_cast<int>(i)]["buffer"].asInt();
+    for (const Json& sound : traceAt(line, "sounds")) {
+        const int buffer = traceInt(sound, "buffer");
         if (buffer >= low && buffer <= high) return true;
     }
     return false;
@@ -42,9 +44,9 @@ bool showsClickR(const Json& line) {
     return findText(texts, "click R button") != nullptr;
 }
 
-TEST(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
-    const std::string dir = makeTempDir("qmx_fight_run_");
-    writeTinyDataSet(dir);
+using FightRun = DataFolderTest;
+
+TEST_F(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
     const std::string script = dir + "/script.txt";
     writeBytes(script,
                std::vector<unsigned char>(kPullTheTorsoOff, kPullTheTorsoOff + sizeof kPullTheTorsoOff - 1));
@@ -71,7 +73,7 @@ TEST(FightRun, PullingTheTorsoOffScoresScreamsBleedsAndEndsTheEnemy) {
     EXPECT_EQ(traceNumber(tear, "score"), 300.0);
     EXPECT_TRUE(hasSoundIn(tear, 12, 19)) << "a scream";
     EXPECT_TRUE(hasSoundIn(tear, 0, 11)) << "a hit";
-    EXPECT_EQ(tear["blood"].size(), 1u);
+    EXPECT_EQ(traceAt(tear, "blood").size(), 1u);
     EXPECT_TRUE(showsClickR(tear));
     EXPECT_EQ(traceInt(tear, "held"), 2);
     EXPECT_EQ(traceInt(tear, "bleedCounter"), 300) << "the Body::head is still on";

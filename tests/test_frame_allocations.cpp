@@ -4,13 +4,12 @@
 // by replacing the global operator new in this test program.
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "data_fixture.h"
+#include "data_folder.h"
 #include "game.h"
 #include "keys.h"
 #include "mouse.h"
@@ -31,20 +30,15 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-class FrameAllocations : public ::testing::Test {
+class FrameAllocations : public DataFolderTest {
 protected:
     void SetUp() override {
-        home = std::filesystem::current_path();
-        dir = makeTempDir("qmx_allocations_");
-        writeTinyDataSet(dir);
-        std::filesystem::current_path(dir);
+        DataFolderTest::SetUp();
         platform::useHeadless({});
         mouse = MouseState{};
         keyState = KeyState{};
         startGame(game, DisplayOptions{}, 5);
     }
-    void TearDown() override { std::filesystem::current_path(home); }
-
     // Allocations made by `frames` calls of `frame`, after one to warm up.
     template <typename Frame>
     long allocationsOf(int frames, Frame frame) {
@@ -54,8 +48,6 @@ protected:
         return allocations - before;
     }
 
-    std::filesystem::path home;
-    std::string dir;
     GameState game;
 };
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "model/body.h"
 #include "model/enemy_file.h"
 #include "program_run.h"
@@ -39,13 +40,8 @@ float floatAt(const Bytes& bytes, std::size_t offset) {
     return v;
 }
 
-class GameRunTest : public ::testing::Test {
+class GameRunTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        dir = makeTempDir("qmx_game_run_");
-        writeTinyDataSet(dir);
-    }
-
     // Runs the game for `frames` frames with the script; the trace lines.
     std::vector<Json> play(int frames, const std::string& script, ProgramResult* result = nullptr) {
         writeBytes(dir + "/script.txt", Bytes(script.begin(), script.end()));
@@ -59,8 +55,6 @@ protected:
         EXPECT_EQ(lines.size(), static_cast<std::size_t>(frames));
         return lines;
     }
-
-    std::string dir;
 };
 
 bool hasReadouts(const Json& line) {
@@ -94,11 +88,11 @@ TEST_F(GameRunTest, TitleShowsGreetingModesAndHighScore) {
         EXPECT_EQ(traceInt(line, "mode"), 0); // the middle button chooses nothing
         EXPECT_EQ(traceNumber(line, "bestScore"), 123.0);
         EXPECT_EQ(traceInt(line, "held"), -1);
-        EXPECT_EQ(line["blood"].kind, Json::Array);
-        EXPECT_EQ(line["sounds"].kind, Json::Array);
+        EXPECT_TRUE(traceAt(line, "blood").is_array());
+        EXPECT_TRUE(traceAt(line, "sounds").is_array());
         for (const char* key :
              {"stage", "stageLoaded", "showOutlines", "score", "elapsed", "timeUp", "bleedCounter"})
-            EXPECT_TRUE(line.has(key)) << key;
+            EXPECT_TRUE(line.contains(key)) << key;
     }
 }
 
@@ -146,7 +140,7 @@ TEST_F(GameRunTest, ReadoutsOnlyInPlayWhileTheRightButtonIsHeld) {
     EXPECT_EQ(fps->x, 26);
     EXPECT_EQ(fps->y, 420);
     EXPECT_EQ((std::vector<int>{fps->r, fps->g, fps->b}), (std::vector<int>{100, 255, 100}));
-    const double soulX = lines[5]["parts"][0]["x"].num();
+    const double soulX = traceNumber(lines[5], "/parts/0/x"_json_pointer);
     char soul[64];
     std::snprintf(soul, sizeof soul, "SOUL x=%4.2f", soulX);
     const TraceText* soulText = findText(texts, soul);
@@ -254,7 +248,8 @@ TEST_F(GameRunTest, RightButtonCyclesTheEightEnemies) {
         const int stage = f - 3;
         EXPECT_EQ(traceInt(lines[f], "stage"), stage) << f;
         // Each frame loads the enemy of the previous stage count.
-        EXPECT_EQ(lines[f]["parts"][Body::head]["width"].num(), 20.0 + (stage - 1) % 8) << f;
+        EXPECT_EQ(traceNumber(lines[f], JsonPointer("/parts") / Body::head / "width"), 20.0 + (stage - 1) % 8)
+            << f;
     }
     const auto texts = traceTexts(lines[12]);
     EXPECT_NE(findText(texts, "     9"), nullptr);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "draw_body.h"
 #include "game.h"
 #include "highscore.h"
@@ -30,18 +31,14 @@ uint16_t groundPixel(uint32_t rgb) { return rgb565(rgb >> 16 & 0xFF, rgb >> 8 & 
 
 // A fresh working folder with the tiny data set, a headless backend, the
 // mouse and keys at rest, and a started game.
-class GameSpineTest : public ::testing::Test {
+class GameSpineTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        home = std::filesystem::current_path();
-        dir = makeTempDir("qmx_spine_");
-        writeTinyDataSet(dir);
-        std::filesystem::current_path(dir);
+        DataFolderTest::SetUp();
         platform::useHeadless({});
         mouse = MouseState{};
         keyState = KeyState{};
     }
-    void TearDown() override { std::filesystem::current_path(home); }
 
     void start(uint32_t seed = 1) {
         game = GameState{};
@@ -52,8 +49,6 @@ protected:
         for (int i = 0; i < count; ++i) playFrame(game, mouse, keyState, readTimer());
     }
 
-    std::filesystem::path home;
-    std::string dir;
     GameState game;
 };
 

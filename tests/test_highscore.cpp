@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "highscore.h"
 
 namespace {
@@ -37,17 +38,9 @@ Bytes fileImage(float score, float elapsed, float timeUp) {
 }
 
 // Runs each test in a fresh working folder, as the game does in its data folder.
-class HighScoreTest : public ::testing::Test {
+class HighScoreTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        home = std::filesystem::current_path();
-        dir = makeTempDir("qmx_highscore_");
-        std::filesystem::current_path(dir);
-    }
-    void TearDown() override { std::filesystem::current_path(home); }
-
-    std::filesystem::path home;
-    std::string dir;
+    HighScoreTest() : DataFolderTest(Contents::Empty) {}
 };
 
 } // namespace

@@ -7,31 +7,25 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "platform/platform.h"
 #include "soundbank.h"
 
 namespace {
 
-class SoundBankTest : public ::testing::Test {
+class SoundBankTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        home = std::filesystem::current_path();
-        dir = makeTempDir("qmx_sound_");
-        writeTinyDataSet(dir);
-        std::filesystem::current_path(dir);
+        DataFolderTest::SetUp();
         platform::useHeadless({});
         clearSoundPlays();
     }
-    void TearDown() override { std::filesystem::current_path(home); }
 
     // Lets the virtual clock run on by `ms` milliseconds.
     static void wait(uint32_t ms) {
         platform::Event event;
         platform::waitEvent(event, ms);
     }
-
-    std::filesystem::path home;
-    std::string dir;
 };
 
 } // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "model/enemy_file.h"
 #include "program_run.h"
+#include "temp_dir.h"
 #include "trace_reader.h"
 
 TEST(TraceReader, ReadsATraceLine) {
@@ -24,12 +26,15 @@ TEST(TraceReader, ReadsATraceLine) {
         R"("text":"\u3042\u3068=29.95\"ok\""}],"score":"nan","elapsed":"-inf","held":-1,"blood":[]})";
     ASSERT_TRUE(parseJson(good, line, error)) << error;
     EXPECT_EQ(traceInt(line, "frame"), 3);
-    EXPECT_EQ(line["mouse"]["y"].asInt(), -1);
+    EXPECT_EQ(traceInt(line, "/mouse/y"_json_pointer), -1);
     EXPECT_EQ(traceInt(line, "held"), -1);
     EXPECT_TRUE(std::isnan(traceNumber(line, "score")));
     EXPECT_EQ(traceNumber(line, "elapsed"), -INFINITY);
-    EXPECT_EQ(line["blood"].size(), 0u);
+    EXPECT_EQ(traceAt(line, "blood").size(), 0u);
     EXPECT_EQ(traceInt(line, "missing"), INT_MIN);
+    EXPECT_EQ(traceInt(line, "/mouse/missing"_json_pointer), INT_MIN);
+    EXPECT_EQ(traceInt(line, "/texts/1/x"_json_pointer), INT_MIN);
+    EXPECT_TRUE(std::isnan(traceNumber(line, "/blood/0"_json_pointer)));
 
     const auto texts = traceTexts(line);
     ASSERT_EQ(texts.size(), 1u);
@@ -47,9 +52,21 @@ TEST(TraceReader, RejectsBrokenLines) {
     }
 }
 
-TEST(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
-    const std::string dir = makeTempDir("qmx_support_");
-    writeTinyDataSet(dir);
+TEST(TempDir, PassingTestLeavesNothingBehind) {
+    std::string path;
+    {
+        const TempDir dir("qmx_support_");
+        path = dir.path();
+        writeBytes(dir.file("deep/inside/file"), {1, 2, 3});
+        ASSERT_TRUE(std::filesystem::is_directory(path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+using TinyDataSet = DataFolderTest;
+
+TEST_F(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir)) << "the test works in it";
     for (const char* name : {"lion.bmp", "lion_h.bmp", "lion_h-.bmp", "bloods2.bmp", "gnd/biru.bmp",
                              "gnd/n_nest.bmp", "gnd/sakamiti.bmp", "body/ene7.bmp", "body/QMXD_ene 0.dat",
                              "body/QMXD_ene 7.dat", "wave2/Kill.wav", "wave2/himei1.wav", "wave2/himei8.wav"})
@@ -69,11 +86,11 @@ TEST(TinyDataSet, HoldsEveryFileTheProgramsOpen) {
 }
 
 TEST(ProgramRun, CapturesExitCodeOutputAndFolder) {
-    const std::string dir = makeTempDir("qmx_support_");
-    const ProgramResult r = runProgram("/bin/sh", {"-c", "pwd; echo oops >&2; exit 3"}, dir, 10);
+    const TempDir dir("qmx_support_");
+    const ProgramResult r = runProgram("/bin/sh", {"-c", "pwd; echo oops >&2; exit 3"}, dir.path(), 10);
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_FALSE(r.timedOut);
-    EXPECT_EQ(r.out, std::filesystem::canonical(dir).string() + "\n");
+    EXPECT_EQ(r.out, std::filesystem::canonical(dir.path()).string() + "\n");
     EXPECT_EQ(r.err, "oops\n");
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data_fixture.h"
 #include "model/body.h"
 #include "mouse.h"
+#include "temp_dir.h"
 #include "trace.h"
 #include "trace_reader.h"
 #include "video.h"
@@ -68,7 +68,7 @@ TEST(Trace, StringsAreEscaped) {
         Json json;
         std::string error;
         ASSERT_TRUE(parseJson(line.text, json, error)) << error;
-        EXPECT_EQ(json.string, c.in);
+        EXPECT_EQ(json, Json(c.in));
     }
 }
 
@@ -95,7 +95,8 @@ TEST(Trace, CommasArePlacedBetweenValues) {
 void gameKeys(void* context, TraceLine& line) { traceField(line, "stage", *static_cast<int*>(context)); }
 
 TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
-    const std::string path = makeTempDir("qmx_trace_") + "/t.jsonl";
+    const TempDir dir("qmx_trace_");
+    const std::string path = dir.file("t.jsonl");
     ASSERT_TRUE(openTrace(path.c_str()));
     ASSERT_TRUE(tracing());
 
@@ -129,11 +130,12 @@ TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
     ASSERT_EQ(lines.size(), 3u);
     const Json& l = lines[0];
     EXPECT_EQ(traceInt(l, "frame"), 7);
-    EXPECT_EQ(l["mouse"]["x"].asInt(), -3);
-    EXPECT_EQ(l["mouse"]["y"].asInt(), 200);
-    EXPECT_EQ(l["mouse"]["moveY"].asInt(), 9);
-    EXPECT_EQ(l["mouse"]["left"].asInt(), 2);
-    for (const char* key : {"moveX", "wheel", "right", "middle"}) EXPECT_TRUE(l["mouse"].has(key)) << key;
+    EXPECT_EQ(traceInt(l, "/mouse/x"_json_pointer), -3);
+    EXPECT_EQ(traceInt(l, "/mouse/y"_json_pointer), 200);
+    EXPECT_EQ(traceInt(l, "/mouse/moveY"_json_pointer), 9);
+    EXPECT_EQ(traceInt(l, "/mouse/left"_json_pointer), 2);
+    for (const char* key : {"moveX", "wheel", "right", "middle"})
+        EXPECT_TRUE(traceAt(l, "mouse").contains(key)) << key;
 
     const std::vector<TraceText> texts = traceTexts(l);
     ASSERT_EQ(texts.size(), 2u);
@@ -155,13 +157,13 @@ TEST(Trace, FrameLineHoldsFrameMouseTextsAndParts) {
     EXPECT_EQ(parts[Body::torso].x, 10.0f);
     for (const char* key :
          {"life", "x", "y", "vx", "vy", "parent", "srcX", "srcY", "width", "height", "hold"})
-        EXPECT_TRUE(l["parts"][3].has(key)) << key;
+        EXPECT_TRUE(traceAt(l, "/parts/3"_json_pointer).contains(key)) << key;
     EXPECT_EQ(traceInt(l, "stage"), 3) << "the program's own keys follow";
 
     EXPECT_EQ(traceTexts(lines[1]).size(), 0u);
     EXPECT_EQ(traceInt(lines[1], "frame"), 8);
     ASSERT_EQ(traceParts(lines[2]).size(), 12u) << "twelve parts even without a Body";
-    EXPECT_FALSE(lines[2].has("stage"));
+    EXPECT_FALSE(lines[2].contains("stage"));
 }
 
 TEST(Trace, OpenFailsForAPathThatCannotBeCreated) {

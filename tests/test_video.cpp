@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data_fixture.h"
+#include "data_folder.h"
 #include "model/body.h"
 #include "pixels/surface.h"
 #include "platform/platform.h"
@@ -28,16 +29,15 @@ int red5(uint16_t p) { return p >> 11; }
 int green6(uint16_t p) { return (p >> 5) & 0x3F; }
 int blue5(uint16_t p) { return p & 0x1F; }
 
-class VideoTest : public ::testing::Test {
+class VideoTest : public DataFolderTest {
 protected:
+    VideoTest() : DataFolderTest(Contents::Empty) {}
     void SetUp() override {
         platform::useHeadless({});
-        previous = fs::current_path();
-        fs::current_path(makeTempDir("qmx_video_"));
+        DataFolderTest::SetUp();
         fs::create_directories("body");
         fillAll(*surface, kBackground);
     }
-    void TearDown() override { fs::current_path(previous); }
 
     static void fillAll(Surface& s, uint16_t value) {
         for (uint16_t& p : s.pixels) p = value;
@@ -55,7 +55,6 @@ protected:
         EXPECT_EQ(wrong, 0) << "pixels differing";
     }
 
-    fs::path previous;
     std::unique_ptr<Surface> surface = std::make_unique<Surface>();
 };
 

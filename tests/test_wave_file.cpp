@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "temp_dir.h"
 #include "wave_file.h"
 
 namespace {
@@ -61,7 +62,8 @@ const Bytes kSamples = {10, 20, 30, 40, 50, 60};
 
 class WaveFileTest : public ::testing::Test {
 protected:
-    std::string dir = makeTempDir("qmx_wave_");
+    TempDir folder{"qmx_wave_"};
+    std::string dir = folder.path();
 
     // Writes the bytes and loads them; the result of loadFile.
     int32_t load(WaveFile& wave, const Bytes& bytes) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "data_fixture.h"
 #include "fatal.h"
 #include "frame.h"
 #include "keys.h"
 #include "mouse.h"
 #include "platform/platform.h"
 #include "run.h"
+#include "temp_dir.h"
 #include "trace_reader.h"
 #include "video.h"
 #include "window.h"
@@ -211,7 +211,8 @@ TEST_F(WindowDeathTest, FatalStopShowsItsTextOnStderrAndExitsWith1) {
 // code 0 after its last frame, having written one trace line per frame.
 // Each check that fails inside the run exits with its own code.
 TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
-    const std::string dir = makeTempDir("qmx_window_frames_");
+    const TempDir folder("qmx_window_frames_");
+    const std::string dir = folder.path();
     {
         std::ofstream script(dir + "/input.txt");
         script << "0 movex 5\n1 keydown B\n2 keyup B\n";
@@ -254,7 +255,7 @@ TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
     EXPECT_EQ(errors, "");
     ASSERT_EQ(lines.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(traceInt(lines[i], "frame"), i);
-    EXPECT_EQ(lines[0]["mouse"]["moveX"].asInt(), 5);
+    EXPECT_EQ(traceInt(lines[0], "/mouse/moveX"_json_pointer), 5);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "data_fixture.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,7 +19,7 @@ namespace {
 void paintSheet(std::vector<uint32_t>& pixels, int enemy) {
     pixels.assign(kTinySheetWidth * kTinySheetHeight, 0);
     for (int i = 1; i < 12; ++i) {
-        const TinyRect& r = kTinyFigure[i];
+        const SheetRect& r = kTinyFigure[i];
         const uint32_t colour =
             0x101010u * static_cast<uint32_t>(i) + 0x200000u * static_cast<uint32_t>(enemy) + 0x0F;
         for (int y = static_cast<int>(r.srcY); y < static_cast<int>(r.srcY + r.height); ++y)
@@ -51,32 +50,6 @@ std::vector<int16_t> tone(int length, int period, int16_t amplitude) {
 }
 
 } // namespace
-
-const TinyRect kTinyFigure[12] = {
-    {0, 0, 0, 0},      // soul
-    {40, 0, 20, 20},   // head
-    {35, 20, 30, 40},  // torso
-    {35, 60, 30, 15},  // hips
-    {15, 20, 20, 30},  // rightArm
-    {15, 50, 20, 10},  // rightHand
-    {65, 20, 20, 30},  // leftArm
-    {65, 50, 20, 10},  // leftHand
-    {35, 75, 14, 40},  // rightLeg
-    {35, 115, 14, 10}, // rightFoot
-    {51, 75, 14, 40},  // leftLeg
-    {51, 115, 14, 10}, // leftFoot
-};
-
-std::string makeTempDir(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    return buffer.data();
-}
 
 void makeParentDirs(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();

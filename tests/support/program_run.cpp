@@ -8,31 +8,41 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
-
-#include "data_fixture.h"
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// A file without a name that holds one output of the child; it goes away
+// when closed, so nothing is left behind whatever happens to the run.
+struct Capture {
+    std::FILE* file = std::tmpfile();
+    ~Capture() {
+        if (file) std::fclose(file);
+    }
+    int fd() const { return file ? fileno(file) : -1; }
+    // Everything the child wrote, from the start.
+    std::string text() const {
+        std::string out;
+        if (!file) return out;
+        std::rewind(file);
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
+        return out;
+    }
+};
 
-// In the child: working folder, output files, then the program.
+// In the child: working folder, captured outputs, then the program.
 [[noreturn]] void execChild(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& workDir, const std::string& outPath,
-                            const std::string& errPath) {
+                            const std::string& workDir, int outFd, int errFd) {
     const int devNull = open("/dev/null", O_RDONLY);
-    const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     setpgid(0, 0); // its own group, so a timeout ends its children too
     if (devNull < 0 || outFd < 0 || errFd < 0 || chdir(workDir.c_str()) != 0) _exit(127);
     dup2(devNull, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
+    for (int fd : {devNull, outFd, errFd})
+        if (fd > 2) close(fd);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -46,12 +56,10 @@ std::string slurp(const std::string& path) {
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& workDir, int timeoutSeconds) {
     ProgramResult result;
-    const std::string captureDir = makeTempDir("qmx_run_");
-    const std::string outPath = captureDir + "/stdout";
-    const std::string errPath = captureDir + "/stderr";
+    const Capture out, err;
     const pid_t pid = fork();
     if (pid < 0) return result;
-    if (pid == 0) execChild(program, args, workDir, outPath, errPath);
+    if (pid == 0) execChild(program, args, workDir, out.fd(), err.fd());
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
@@ -68,11 +76,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
-    std::remove(captureDir.c_str());
+    result.out = out.text();
+    result.err = err.text();
     return result;
 }
 

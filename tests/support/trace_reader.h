@@ -1,45 +1,45 @@
-// Reading the JSON-lines trace of a headless run: a minimal JSON reader
-// (objects, arrays, strings, numbers, true/false/null) and shorthands for the
-// keys the tests look at (texts, parts, plain numbers). Used by the
-// end-to-end tests of both programs.
+// Reading the JSON-lines trace of a headless run into nlohmann's json, with
+// shorthands for the keys the tests look at (texts, parts, plain numbers).
+// The shorthands never throw: a missing key reads as null, NaN or INT_MIN,
+// never as a plausible 0 or -1. Used by the end-to-end tests of both
+// programs and by the tests of the trace itself.
 #pragma once
-#include <cstddef>
+#include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
-struct Json {
-    enum Kind { Null, Bool, Number, String, Array, Object };
-    Kind kind = Null;
-    bool boolean = false;
-    double number = 0.0;
-    std::string string;
-    std::vector<Json> items;                           // Array
-    std::vector<std::pair<std::string, Json>> members; // Object, in order
+#include <nlohmann/json.hpp>
 
-    bool has(const char* key) const;
-    // A missing key or index gives a Null value.
-    const Json& operator[](const char* key) const;
-    const Json& operator[](int index) const;
-    std::size_t size() const { return kind == Array ? items.size() : members.size(); }
-    // A number; the trace's "nan", "inf", "-inf" strings read as those values;
-    // anything else reads as NaN.
-    double num() const;
-    // Truncated toward zero; INT_MIN for anything that is not a finite
-    // number in the int range (so a missing key never reads as 0 or -1).
-    int asInt() const;
-};
+using Json = nlohmann::json;
+// A path into a line: "/mouse/y"_json_pointer, or built with a run-time
+// index as JsonPointer("/parts") / head / "width".
+using JsonPointer = Json::json_pointer;
+
+namespace nlohmann {
+// GoogleTest prints a json value in a failure message as its JSON text (it
+// would otherwise walk it as a container of itself, without end).
+inline void PrintTo(const json& value, std::ostream* out) { *out << value.dump(); }
+} // namespace nlohmann
 
 // False (with a message in `error`) when the text is not one JSON value.
 bool parseJson(const std::string& text, Json& value, std::string& error);
 
-// One value per line of the file. A line that does not parse becomes a Null
+// One value per line of the file. A line that does not parse becomes a null
 // value and its message is appended to `errors` (when given).
 std::vector<Json> readTrace(const std::string& path, std::string* errors = nullptr);
 
-// Shorthands on one trace line.
+// The value under `key` or at `at`; a null value when there is none.
+const Json& traceAt(const Json& line, const char* key);
+const Json& traceAt(const Json& line, const JsonPointer& at);
+
+// A number, truncated toward zero; INT_MIN for anything that is not a
+// finite number in the int range (a missing key, a string, an object).
 int traceInt(const Json& line, const char* key);
+int traceInt(const Json& line, const JsonPointer& at);
+// A number; the trace writes non-finite floats as the strings "nan", "inf"
+// and "-inf", which read back as those values; anything else reads as NaN.
 double traceNumber(const Json& line, const char* key);
+double traceNumber(const Json& line, const JsonPointer& at);
 
 struct TraceText {
     int x = 0, y = 0;
