@@ -8,7 +8,9 @@
 #include "formats/bmp_writer.h"
 #include "formats/wav_writer.h"
 #include "model/body.h"
+#include "model/data_files.h"
 #include "model/enemy_file.h"
+#include "model/files.h"
 
 namespace fs = std::filesystem;
 
@@ -95,24 +97,22 @@ void writeWav16(const std::string& path, const std::vector<int16_t>& samples, ui
 }
 
 void writeTinyDataSet(const std::string& dir) {
-    const std::string base = dir + "/";
-    writeSolidBmp24(base + "lion.bmp", 25, 25, 0xF0C0A0);
-    writeSolidBmp24(base + "lion_h.bmp", 25, 25, 0xE0B090);
-    writeSolidBmp24(base + "lion_h-.bmp", 25, 25, 0xD0A080);
-    writeSolidBmp24(base + "bloods2.bmp", 60, 10, 0xC00000);
-    writeSolidBmp24(base + "gnd/biru.bmp", 64, 48, kTinyGroundBiru);
-    writeSolidBmp24(base + "gnd/n_nest.bmp", 64, 48, kTinyGroundNest);
-    writeSolidBmp24(base + "gnd/sakamiti.bmp", 64, 48, kTinyGroundSakamiti);
+    // Each file under the name the programs ask for.
+    auto at = [&dir](const std::string& name) { return dir + "/" + nativePath(name.c_str()); };
+    writeSolidBmp24(at(kOpenHandFile), 25, 25, 0xF0C0A0);
+    writeSolidBmp24(at(kGripHandFile), 25, 25, 0xE0B090);
+    writeSolidBmp24(at(kHoldMarkFile), 25, 25, 0xD0A080);
+    writeSolidBmp24(at(kBloodStripFile), 60, 10, 0xC00000);
+    writeSolidBmp24(at(kCityGroundFile), 64, 48, kTinyGroundBiru);
+    writeSolidBmp24(at(kNestGroundFile), 64, 48, kTinyGroundNest);
+    writeSolidBmp24(at(kSlopeGroundFile), 64, 48, kTinyGroundSakamiti);
     std::vector<uint32_t> sheet;
-    for (int n = 0; n < 8; ++n) {
+    for (int n = 0; n < kEnemyCount; ++n) {
         paintSheet(sheet, n);
-        writeBmp24(base + "body/ene" + std::to_string(n) + ".bmp", kTinySheetWidth, kTinySheetHeight, sheet);
-        char name[32];
-        std::snprintf(name, sizeof name, "body/QMXD_ene%2d.dat", n);
-        writeEnemyFile(base + name);
+        writeBmp24(at(enemySheetName(n)), kTinySheetWidth, kTinySheetHeight, sheet);
+        writeEnemyFile(at(enemyFileName(n)));
     }
     // A 50 ms hit and 100 ms screams at 22050 Hz.
-    writeWav16(base + "wave2/Kill.wav", tone(1102, 40, 8000));
-    for (int n = 1; n <= 8; ++n)
-        writeWav16(base + "wave2/himei" + std::to_string(n) + ".wav", tone(2205, 20 + n, 6000));
+    writeWav16(at(kHitSoundFile), tone(1102, 40, 8000));
+    for (int n = 1; n <= kScreamCount; ++n) writeWav16(at(kScreamFiles[n - 1]), tone(2205, 20 + n, 6000));
 }
