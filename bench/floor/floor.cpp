@@ -139,31 +139,46 @@ void closeCanvas(Canvas& canvas) {
     SDL_Quit();
 }
 
+// The OpenGL implementation behind an opengl renderer (its context is
+// current once the renderer exists), or "" for the other renderers.
+std::string glRenderer(const SDL_RendererInfo& info) {
+    if (std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01, kGlVersion = 0x1F02;
+    if (!getString || !getString(kGlRenderer)) return "";
+    const unsigned char* version = getString(kGlVersion);
+    return std::string(", GL ") + reinterpret_cast<const char*>(getString(kGlRenderer)) +
+           (version ? std::string(" / ") + reinterpret_cast<const char*>(version) : std::string());
+}
+
 void printSetup(const Canvas& canvas) {
     SDL_version compiled, linked;
     SDL_VERSION(&compiled);
     SDL_GetVersion(&linked);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(canvas.renderer, &info);
-    std::printf("floor: SDL %d.%d.%d (built with %d.%d.%d), video driver %s, renderer %s%s%s\n", linked.major,
-                linked.minor, linked.patch, compiled.major, compiled.minor, compiled.patch,
+    std::printf("floor: SDL %d.%d.%d (built with %d.%d.%d), video driver %s, renderer %s%s%s%s\n",
+                linked.major, linked.minor, linked.patch, compiled.major, compiled.minor, compiled.patch,
                 SDL_GetCurrentVideoDriver(), info.name,
                 (info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : "",
-                (info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : "");
+                (info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : "", glRenderer(info).c_str());
     std::fflush(stdout);
 }
 
-// A fixed picture; one row changes per frame so no layer can skip the copy.
+// A fixed picture (colour ramps); one white row moves down a row per frame
+// so no layer can skip the copy.
+uint16_t patternPixel(int x, int y) { return uint16_t(((x >> 2) << 11) | ((y >> 3) << 5) | 8); }
+
 void paintFrame(std::vector<uint16_t>& pixels) {
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            pixels[y * kWidth + x] = uint16_t(((x >> 2) << 11) | ((y >> 3) << 5) | 8);
+        for (int x = 0; x < kWidth; ++x) pixels[y * kWidth + x] = patternPixel(x, y);
 }
 
 void markFrame(std::vector<uint16_t>& pixels, long frame) {
     const int row = int(frame % kHeight);
     const int previous = int((frame + kHeight - 1) % kHeight);
-    std::fill_n(&pixels[previous * kWidth], kWidth, uint16_t(0x4208));
+    for (int x = 0; x < kWidth; ++x) pixels[previous * kWidth + x] = patternPixel(x, previous);
     std::fill_n(&pixels[row * kWidth], kWidth, uint16_t(0xFFFF));
 }
 
