@@ -9,8 +9,8 @@
 #include "pixels/image_scale.h"
 #include "window.h"
 
-Surface primarySurface;
 Surface backBuffer;
+const Surface& primarySurface = backBuffer;
 Surface backgroundSurface;
 Surface sheetSurface;
 Surface effectsSurface;
@@ -23,15 +23,11 @@ int32_t initVideo(const DisplayOptions& options) {
         const std::string text = "No display could be opened: " + error;
         fatalStop(text.c_str());
     }
-    for (Surface* s : {&primarySurface, &backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface})
-        clearSurface(*s);
+    for (Surface* s : {&backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface}) clearSurface(*s);
     return 1;
 }
 
-void flipFrame() {
-    primarySurface = backBuffer;
-    platform::presentFrame(primarySurface.pixels);
-}
+void flipFrame() { platform::presentFrame(backBuffer.pixels); }
 
 void setColorKey(Surface& surface) { surface.colorKey = true; }
 
