@@ -46,6 +46,8 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
         o.trace = value;
     else if (name == "--data")
         o.dataDir = value;
+    else if (name == "--lang")
+        ok = parseLanguage(value, o.language);
     else if (name == "--shot") {
         Shot shot;
         ok = parseShot(value, shot);
@@ -135,13 +137,14 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
 std::string usageText(const char* program, bool withSeed) {
     const std::string seed = withSeed ? " [--seed S]" : "";
     return std::string("usage: ") + program + " [--windowed] [--scale N] [--data DIR]" + seed +
-           " [--help]\n" + "       " + program +
+           " [--lang en|ja] [--help]\n" + "       " + program +
            " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." + " [--data DIR]" +
-           seed + "\n";
+           seed + " [--lang en|ja]\n";
 }
 
 void startRun(const RunOptions& options, const char* argv0) {
     RunOptions run = options;
+    setLanguage(run.language);
     anchorOutputs(run);
     if (run.headless) {
         loadScript(run.script);
