@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/data_files.h"
+#include "player_folder.h"
 #include "script.h"
 #include "trace.h"
 
@@ -60,11 +60,6 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
     return ok;
 }
 
-bool holdsDataSet(const fs::path& dir) {
-    std::error_code ec;
-    return fs::exists(dir / kOpenHandFile, ec);
-}
-
 [[noreturn]] void failStart(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(1);
@@ -96,13 +91,11 @@ void anchorOutputs(RunOptions& o) {
 }
 
 void enterDataFolder(const RunOptions& o, const char* argv0) {
-    fs::path dir = o.dataDir;
-    if (dir.empty())
-        dir = holdsDataSet(fs::current_path()) ? fs::current_path()
-                                               : fs::path(platform::programFolder(argv0)) / "data";
+    std::string dir = o.dataDir, error;
+    if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) failStart(error);
     std::error_code ec;
     fs::current_path(dir, ec);
-    if (ec) failStart("cannot use the data folder " + dir.string() + ": " + ec.message());
+    if (ec) failStart("cannot use the data folder " + dir + ": " + ec.message());
 }
 
 } // namespace

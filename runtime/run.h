@@ -32,9 +32,10 @@ std::string usageText(const char* program, bool withSeed);
 
 // Sets the language, selects the backend, loads the script, opens the
 // trace, plans the frames and screenshots of a headless run and changes into
-// the data folder
-// (--data, else the current folder if it holds the data set, else the "data"
-// folder beside the program). On failure: a message on stderr and exit 1.
+// the data folder (--data, else the current folder if it holds the data set,
+// else the "data" folder beside the program, else for an installed program
+// the player's folder; see player_folder.h). On failure: a message on stderr
+// and exit 1.
 void startRun(const RunOptions& options, const char* argv0);
 
 // The program itself, given the run's options; it never returns.
