@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "game_trace.h"
 #include "highscore.h"
+#include "language.h"
 #include "play.h"
 #include "soundbank.h"
 #include "title.h"
@@ -30,13 +31,14 @@ void buildSoundBank() {
     const char* failedFile = nullptr;
     if (initSound(&failedFile) != 0) return;
     char message[512];
-    std::snprintf(message, sizeof message, "%s ファイルが見つかりません", failedFile ? failedFile : "");
+    std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, failedFile ? failedFile : "");
     fatalStop(message);
 }
 
 } // namespace
 
 void startGame(GameState& game, const DisplayOptions& display, uint32_t seed) {
+    game.texts = &gameTextsFor(currentLanguage());
     createMainWindow("qmx_DD", gameHooks(game));
     initVideo(display);
     initMouse(MouseVariant::Game);

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/data_files.h"
+#include "player_folder.h"
 #include "script.h"
 #include "trace.h"
 
@@ -46,6 +46,8 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
         o.trace = value;
     else if (name == "--data")
         o.dataDir = value;
+    else if (name == "--lang")
+        ok = parseLanguage(value, o.language);
     else if (name == "--shot") {
         Shot shot;
         ok = parseShot(value, shot);
@@ -56,11 +58,6 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
     }
     if (!ok) error = "bad value for " + name + ": " + value;
     return ok;
-}
-
-bool holdsDataSet(const fs::path& dir) {
-    std::error_code ec;
-    return fs::exists(dir / kOpenHandFile, ec);
 }
 
 [[noreturn]] void failStart(const std::string& message) {
@@ -94,13 +91,11 @@ void anchorOutputs(RunOptions& o) {
 }
 
 void enterDataFolder(const RunOptions& o, const char* argv0) {
-    fs::path dir = o.dataDir;
-    if (dir.empty())
-        dir = holdsDataSet(fs::current_path()) ? fs::current_path()
-                                               : fs::path(platform::programFolder(argv0)) / "data";
+    std::string dir = o.dataDir, error;
+    if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) failStart(error);
     std::error_code ec;
     fs::current_path(dir, ec);
-    if (ec) failStart("cannot use the data folder " + dir.string() + ": " + ec.message());
+    if (ec) failStart("cannot use the data folder " + dir + ": " + ec.message());
 }
 
 } // namespace
@@ -135,13 +130,14 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
 std::string usageText(const char* program, bool withSeed) {
     const std::string seed = withSeed ? " [--seed S]" : "";
     return std::string("usage: ") + program + " [--windowed] [--scale N] [--data DIR]" + seed +
-           " [--help]\n" + "       " + program +
+           " [--lang en|ja] [--help]\n" + "       " + program +
            " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." + " [--data DIR]" +
-           seed + "\n";
+           seed + " [--lang en|ja]\n";
 }
 
 void startRun(const RunOptions& options, const char* argv0) {
     RunOptions run = options;
+    setLanguage(run.language);
     anchorOutputs(run);
     if (run.headless) {
         loadScript(run.script);

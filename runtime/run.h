@@ -1,5 +1,6 @@
 // The command line both programs share and the set-up it asks for: backend
-// choice, input script, trace, screenshots, data folder, random seed.
+// choice, input script, trace, screenshots, data folder, random seed,
+// language.
 // programMain is each program's whole main(): it parses the command line,
 // sets up the run and hands over to the program.
 #pragma once
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "frame.h"
+#include "language.h"
 #include "platform/platform.h"
 
 struct RunOptions {
@@ -21,16 +23,19 @@ struct RunOptions {
     bool seedGiven = false;
     uint32_t seed = 0;
     bool help = false;
+    Language language = Language::Japanese;
 };
 
 // False with a message when the command line is not understood.
 bool parseCommandLine(int argc, char** argv, RunOptions& options, std::string& error);
 std::string usageText(const char* program, bool withSeed);
 
-// Selects the backend, loads the script, opens the trace, plans the frames
-// and screenshots of a headless run and changes into the data folder
-// (--data, else the current folder if it holds the data set, else the "data"
-// folder beside the program). On failure: a message on stderr and exit 1.
+// Sets the language, selects the backend, loads the script, opens the
+// trace, plans the frames and screenshots of a headless run and changes into
+// the data folder (--data, else the current folder if it holds the data set,
+// else the "data" folder beside the program, else for an installed program
+// the player's folder; see player_folder.h). On failure: a message on stderr
+// and exit 1.
 void startRun(const RunOptions& options, const char* argv0);
 
 // The program itself, given the run's options; it never returns.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fatal.h"
+#include "language.h"
 #include "model/files.h"
 #include "model/floatconv.h"
 #include "pixels/image_scale.h"
@@ -20,7 +21,7 @@ int32_t initVideo(const DisplayOptions& options) {
     window.title = mainWindowTitle();
     std::string error;
     if (!platform::openDisplay(window, error)) {
-        const std::string text = "No display could be opened: " + error;
+        const std::string text = runtimeTexts().noDisplay + error;
         fatalStop(text.c_str());
     }
     for (Surface* s : {&backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface}) clearSurface(*s);
@@ -51,7 +52,7 @@ void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, in
     Image image;
     if (!platform::loadBmp(nativePath(fileName).c_str(), image)) {
         char message[512];
-        std::snprintf(message, sizeof message, "%s ファイルが見つかりません", fileName);
+        std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, fileName);
         fatalStop(message);
     }
     copyImage(surface, scaleImage(image, width, height), x, y);

@@ -1,7 +1,7 @@
 // Headless runs of the real game binary on a tiny data set: the title, each
 // mode, the readouts, the score-attack countdown and its close into the
-// high-score file, the stage cycle, the outline keys, and a sound file that
-// cannot be loaded.
+// high-score file, the stage cycle, the outline keys, a sound file that
+// cannot be loaded, and all of it in English on request.
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -43,10 +43,13 @@ float floatAt(const Bytes& bytes, std::size_t offset) {
 class GameRunTest : public DataFolderTest {
 protected:
     // Runs the game for `frames` frames with the script; the trace lines.
-    std::vector<Json> play(int frames, const std::string& script, ProgramResult* result = nullptr) {
+    // `extra`: further arguments, such as --lang en.
+    std::vector<Json> play(int frames, const std::string& script, ProgramResult* result = nullptr,
+                           std::vector<std::string> extra = {}) {
         writeBytes(dir + "/script.txt", Bytes(script.begin(), script.end()));
+        extra.insert(extra.begin(), {"--seed", "1"});
         const ProgramResult r =
-            runHeadless(GAME_BINARY, dir, frames, dir + "/script.txt", dir + "/trace.jsonl", {"--seed", "1"});
+            runHeadless(GAME_BINARY, dir, frames, dir + "/script.txt", dir + "/trace.jsonl", extra);
         if (result) *result = r;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         std::string errors;
@@ -56,6 +59,12 @@ protected:
         return lines;
     }
 };
+
+bool isAscii(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
 bool hasReadouts(const Json& line) {
     return hasTextStartingWith(line, "FPS=") || hasTextStartingWith(line, "SOUL x=");
@@ -284,5 +293,52 @@ TEST_F(GameRunTest, SoundFileThatCannotBeLoadedEndsTheStartWithItsName) {
         EXPECT_EQ(r.exitCode, 1) << c.file;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(readTrace(dir + "/trace.jsonl").empty()); // no frame ran
+    }
+}
+
+TEST_F(GameRunTest, EnglishOnRequestThroughAWholeScoreAttack) {
+    // Right held on the title enters score attack and shows the readouts;
+    // the clock runs out, space closes the run, the title comes back.
+    const auto lines = play(612, "1 press right\n4 release right\n610 keydown SPACE\n611 keyup SPACE\n",
+                            nullptr, {"--lang", "en"});
+    const struct {
+        int frame;
+        const char* text;
+        int x, y;
+    } expected[] = {
+        {0, "Hello!! QMX world!!", 100, 180}, {0, "score attack mode ->R Click!", 200, 260},
+        {2, "time left=29.95s", 20, 446},     {2, "score=   0", 550, 446},
+        {602, "time left=-0.05s", 20, 446},   {603, "time up -> space!", 250, 256},
+        {611, "HIGH SCORE=   0", 300, 280},
+    };
+    for (const auto& e : expected) {
+        const auto texts = traceTexts(lines[e.frame]);
+        const TraceText* t = findText(texts, e.text);
+        ASSERT_NE(t, nullptr) << e.frame << " " << e.text;
+        EXPECT_EQ(t->x, e.x) << e.text;
+        EXPECT_EQ(t->y, e.y) << e.text;
+    }
+    EXPECT_TRUE(hasReadouts(lines[2]));
+    for (const Json& line : lines)
+        for (const TraceText& t : traceTexts(line)) EXPECT_TRUE(isAscii(t.text)) << t.text;
+    EXPECT_EQ(readBytes(dir + "/QMX_j.dat").size(), 44u);
+}
+
+TEST_F(GameRunTest, MissingFilesAreToldInTheChosenLanguage) {
+    const struct {
+        const char* file;
+        const char* lang;
+        const char* message;
+    } cases[] = {
+        {"lion.bmp", "en", "lion.bmp: file not found\n"},
+        {"wave2/himei5.wav", "en", "wave2\\himei5.wav: file not found\n"},
+        {"lion.bmp", "ja", "lion.bmp ファイルが見つかりません\n"},
+    };
+    for (const auto& c : cases) {
+        writeTinyDataSet(dir);
+        std::filesystem::remove(dir + "/" + c.file);
+        const ProgramResult r = runHeadless(GAME_BINARY, dir, 3, "", "", {"--lang", c.lang});
+        EXPECT_EQ(r.exitCode, 1) << c.file;
+        EXPECT_EQ(r.err, c.message) << c.lang;
     }
 }

@@ -64,6 +64,19 @@ TEST(CommandLine, DesktopOptions) {
     EXPECT_TRUE(parseArgs({"-h"}).options.help);
 }
 
+TEST(CommandLine, LanguageIsJapaneseUnlessEnglishIsAsked) {
+    EXPECT_EQ(parseArgs({}).options.language, Language::Japanese);
+    const struct {
+        const char* name;
+        Language language;
+    } cases[] = {{"ja", Language::Japanese}, {"en", Language::English}};
+    for (const auto& c : cases) {
+        const Parsed p = parseArgs({"--headless", "--frames", "1", "--lang", c.name});
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.options.language, c.language) << c.name;
+    }
+}
+
 TEST(CommandLine, ShotFileMayHoldAColon) {
     const Parsed p = parseArgs({"--headless", "--frames", "1", "--shot", "0:C:/shots/a.png"});
     ASSERT_TRUE(p.ok) << p.error;
@@ -97,6 +110,10 @@ TEST(CommandLine, RejectedCommandLines) {
         {"--seed", "-1"},
         {"--seed", "4294967296"},
         {"--seed", "12abc"},
+        {"--lang", "fr"},
+        {"--lang", "EN"},
+        {"--lang", ""},
+        {"--lang"},
         {"--fullscreen"},
         {"--bogus", "1"},
         {"game.exe"},
@@ -118,6 +135,7 @@ TEST(CommandLine, UsageNamesTheProgramAndTheSeedOnlyWhenAsked) {
     EXPECT_NE(game.find("--seed"), std::string::npos);
     EXPECT_EQ(editor.find("--seed"), std::string::npos) << editor;
     EXPECT_NE(editor.find("--shot F:FILE.png"), std::string::npos) << editor;
+    EXPECT_NE(editor.find("[--lang en|ja]"), std::string::npos) << editor;
 }
 
 } // namespace
