@@ -7,7 +7,9 @@
 // real play (TextsCached keeps it still, to show what the text costs).
 // StageStart times the frame that starts a stage: each iteration starts the
 // next enemy (all eight in turn, the ground as the random source picks it)
-// and plays that frame, loading included.
+// and plays that frame, loading included; after the first eight the
+// pictures come from the picture cache. StageStartFirstTime empties the
+// cache before each, so every picture is decoded as on a stage's first start.
 // Runs on a copy of the data set in a temporary folder.
 //
 // usage: bench_frame [benchmark flags] [--data DIR] [--shot FILE.png]
@@ -26,6 +28,7 @@
 #include "game.h"
 #include "hand.h"
 #include "mouse.h"
+#include "picture_cache.h"
 #include "platform/platform.h"
 #include "play.h"
 #include "png_writer.h"
@@ -125,9 +128,10 @@ void runFrames(benchmark::State& state, bool newCountdown) {
 void BM_WorstFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_WorstFrameTextsCached(benchmark::State& state) { runFrames(state, false); }
 
-void BM_StageStart(benchmark::State& state) {
+void startStages(benchmark::State& state, bool firstTime) {
     GameState game = gScene.game;
     for (auto _ : state) {
+        if (firstTime) clearPictureCache();
         game.stageLoaded = false;
         game.stage = game.stage + 1;
         mouse = gScene.mouse;
@@ -137,6 +141,9 @@ void BM_StageStart(benchmark::State& state) {
     }
     state.counters["stage"] = game.stage;
 }
+
+void BM_StageStart(benchmark::State& state) { startStages(state, false); }
+void BM_StageStartFirstTime(benchmark::State& state) { startStages(state, true); }
 
 struct Options {
     std::string dataDir = QMX_DATA_DIR;
@@ -182,6 +189,7 @@ std::string copyDataSet(const std::string& source) {
 BENCHMARK(BM_WorstFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorstFrameTextsCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageStartFirstTime)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     const Options options = takeOptions(argc, argv);
