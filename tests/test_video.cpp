@@ -401,4 +401,22 @@ TEST_F(TextTest, TextAtTheEdgesIsCut) {
         for (int x = 16; x < 620; ++x) ASSERT_EQ(surface->at(x, y), kBackground) << x << ", " << y;
 }
 
+// What shows of a text cut at an edge is that part of the whole text.
+TEST_F(TextTest, TextCutAtAnEdgeShowsTheRightPart) {
+    auto whole = std::make_unique<Surface>();
+    fillAll(*whole, kBackground);
+    drawText(*whole, 100, 100, "W\x93\xaaWx", 255, 255, 0);
+    const int32_t positions[][2] = {{-5, -3}, {-17, 200}, {615, 470}, {300, -9}, {630, 10}};
+    for (const auto& at : positions) {
+        SCOPED_TRACE(testing::Message() << "at " << at[0] << ", " << at[1]);
+        fillAll(*surface, kBackground);
+        drawText(*surface, at[0], at[1], "W\x93\xaaWx", 255, 255, 0);
+        expectPixels(*surface, [&](int x, int y) {
+            const int wx = x - at[0] + 100, wy = y - at[1] + 100;
+            const bool inText = wx >= 100 && wx < 200 && wy >= 100 && wy < 116;
+            return inText ? whole->at(wx, wy) : kBackground;
+        });
+    }
+}
+
 } // namespace
