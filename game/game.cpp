@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "game_trace.h"
 #include "highscore.h"
+#include "model/files.h"
 #include "play.h"
 #include "soundbank.h"
 #include "title.h"
@@ -30,7 +31,8 @@ void buildSoundBank() {
     const char* failedFile = nullptr;
     if (initSound(&failedFile) != 0) return;
     char message[512];
-    std::snprintf(message, sizeof message, "%s ファイルが見つかりません", failedFile ? failedFile : "");
+    std::snprintf(message, sizeof message, "%s ファイルが見つかりません",
+                  failedFile ? nativePath(failedFile).c_str() : "");
     fatalStop(message);
 }
 

@@ -271,8 +271,8 @@ TEST_F(GameRunTest, SoundFileThatCannotBeLoadedEndsTheStartWithItsName) {
         bool broken;
         const char* message;
     } cases[] = {
-        {"wave2/himei5.wav", false, "wave2\\himei5.wav ファイルが見つかりません"},
-        {"wave2/Kill.wav", true, "wave2\\Kill.wav ファイルが見つかりません"},
+        {"wave2/himei5.wav", false, "wave2/himei5.wav ファイルが見つかりません"},
+        {"wave2/Kill.wav", true, "wave2/Kill.wav ファイルが見つかりません"},
     };
     for (const auto& c : cases) {
         writeTinyDataSet(dir);
