@@ -1,7 +1,6 @@
 #include "game.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "fatal.h"
 #include "frame.h"
@@ -65,8 +64,8 @@ void gameFrame(GameState& game, uint32_t frameStart) {
 }
 
 void runGame(const RunOptions& options) {
-    const uint32_t seed = options.seedGiven ? options.seed : static_cast<uint32_t>(std::time(nullptr));
-    startGame(gameState, options.display, seed);
+    // startRun has settled the seed (--seed, the script's, or the time).
+    startGame(gameState, options.display, options.seed);
     for (;;) {
         const uint32_t frameStart = readTimer();
         gameFrame(gameState, frameStart);

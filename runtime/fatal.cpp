@@ -5,8 +5,10 @@
 
 #include "audio.h"
 #include "platform/platform.h"
+#include "record.h"
 
 int32_t releaseAll() {
+    closeRecord();
     closeAudio();
     platform::closeDisplay();
     return 1;

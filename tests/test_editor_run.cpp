@@ -141,7 +141,7 @@ TEST_F(EditorRun, MissingSheetStopsWithItsMessage) {
     ProgramResult result;
     run("1 keydown RIGHT\n2 keyup RIGHT\n", 10, result);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("body\\ene1.bmp"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("body/ene1.bmp ファイルが見つかりません"), std::string::npos) << result.err;
 }
 
 } // namespace
