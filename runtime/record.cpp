@@ -18,6 +18,8 @@ bool openRecord(const char* path, uint32_t seed) {
     closeRecord();
     record.file = std::fopen(path, "w");
     if (!record.file) return false;
+    // Each line is out at once: a run that is killed still leaves its record.
+    std::setvbuf(record.file, nullptr, _IOLBF, 0);
     std::fprintf(record.file, "%s\n", seedLine(seed).c_str());
     return true;
 }

@@ -10,8 +10,9 @@ qmx_test(test_platform_sdl qmx_platform)
 
 # The real SDL backend under Xvfb, driven by real X input; skipped (77)
 # where Xvfb or xdotool is missing.
-if(TARGET game)
+if(TARGET game AND TARGET editor)
+  set(QMX_DESKTOP ${CMAKE_CURRENT_LIST_DIR}/desktop)
   add_test(NAME desktop_game
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_test.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
-  set_tests_properties(desktop_game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 90)
+           COMMAND ${QMX_DESKTOP}/desktop_game.sh $<TARGET_FILE:game> $<TARGET_FILE:editor> ${QMX_DATA_DIR})
+  set_tests_properties(desktop_game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
