@@ -178,3 +178,22 @@ window_size() {
 recorded() {
     grep -cE "$2" "$1" 2>/dev/null || true
 }
+
+# The mean brightness (r + g + b, 0 to 765) of an XWD dump of a 24-bit window.
+brightness() {
+    local file=$1 width height bits bytes_per_line byte_order
+    width=$(xwd_field "$file" 4)
+    height=$(xwd_field "$file" 5)
+    byte_order=$(xwd_field "$file" 7)
+    bits=$(xwd_field "$file" 11)
+    bytes_per_line=$(xwd_field "$file" 12)
+    tail -c $((height * bytes_per_line)) "$file" | od -An -v -tu1 -w"$bytes_per_line" |
+        awk -v w="$width" -v step=$((bits / 8)) -v skip=$((bits == 32 && byte_order == 1)) '
+            { for (x = 0; x < w; x++) { i = x * step + skip + 1; sum += $i + $(i + 1) + $(i + 2); n++ } }
+            END { print int(sum / (n ? n : 1)) }'
+}
+
+# The frame of the last record line that matches the pattern.
+recorded_frame() {
+    grep -E "$2" "$1" | tail -n1 | cut -d' ' -f1
+}
