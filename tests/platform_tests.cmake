@@ -15,5 +15,6 @@ if(TARGET game AND TARGET editor)
   add_test(NAME desktop_game
            COMMAND ${QMX_DESKTOP}/desktop_game.sh $<TARGET_FILE:game> $<TARGET_FILE:editor> ${QMX_DATA_DIR})
   add_test(NAME desktop_wm COMMAND ${QMX_DESKTOP}/desktop_wm.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
-  set_tests_properties(desktop_game desktop_wm PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME desktop_box COMMAND ${QMX_DESKTOP}/desktop_box.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
+  set_tests_properties(desktop_game desktop_wm desktop_box PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
