@@ -21,7 +21,7 @@ bool replaying();
 bool paused();
 void frameSeen();
 void beginNextFrame();
-void resetInput(bool focused);
+void resetInput();
 bool showMessageBox(const char* caption, const char* text);
 void closeDisplay();
 bool waitEvent(Event& event, uint32_t timeoutMs);

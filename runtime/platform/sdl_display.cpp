@@ -182,7 +182,7 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
     if (!options.windowed) setFullscreen(true);
     blankWindow();
     SDL_StopTextInput();
-    resetInput((SDL_GetWindowFlags(gDisplay.window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+    resetInput();
     return true;
 }
 

@@ -189,14 +189,13 @@ void frameSeen() { gQueue.frameSeen(); }
 
 void beginNextFrame() { gInput.script.nextFrame(); }
 
-void resetInput(bool focused) {
+void resetInput() {
     gQueue.clear();
     gInput.keptKeys.reset();
     gInput.minimised = false;
     // Some window systems never tell a window without a window manager that
     // it has the focus: it counts as focused until told it lost it.
     gInput.focused = true;
-    (void)focused;
     captureMouse(!gInput.replaying);
 }
 
