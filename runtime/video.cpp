@@ -88,7 +88,8 @@ void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, in
     Image image;
     if (!platform::loadBmp(path.c_str(), image)) {
         char message[512];
-        std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, fileName);
+        // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
+        std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());
         fatalStop(message);
     }
     CachedPicture picture = toPicture(scaleImage(image, width, height));

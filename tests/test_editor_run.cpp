@@ -144,7 +144,7 @@ TEST_F(EditorRun, MissingSheetStopsWithItsMessage) {
     ProgramResult result;
     run("1 keydown RIGHT\n2 keyup RIGHT\n", 10, result);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("body\\ene1.bmp"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("body/ene1.bmp ファイルが見つかりません"), std::string::npos) << result.err;
 }
 
 TEST_F(EditorRun, EnglishOnRequest) {
@@ -172,7 +172,7 @@ TEST_F(EditorRun, EnglishOnRequest) {
     std::remove((dir + "/body/ene1.bmp").c_str());
     run("1 keydown RIGHT\n2 keyup RIGHT\n", 10, result, {"--lang", "en"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "body\\ene1.bmp: file not found\n");
+    EXPECT_EQ(result.err, "body/ene1.bmp: file not found\n");
 }
 
 } // namespace

@@ -280,8 +280,8 @@ TEST_F(GameRunTest, SoundFileThatCannotBeLoadedEndsTheStartWithItsName) {
         bool broken;
         const char* message;
     } cases[] = {
-        {"wave2/himei5.wav", false, "wave2\\himei5.wav ファイルが見つかりません"},
-        {"wave2/Kill.wav", true, "wave2\\Kill.wav ファイルが見つかりません"},
+        {"wave2/himei5.wav", false, "wave2/himei5.wav ファイルが見つかりません"},
+        {"wave2/Kill.wav", true, "wave2/Kill.wav ファイルが見つかりません"},
     };
     for (const auto& c : cases) {
         writeTinyDataSet(dir);
@@ -331,7 +331,7 @@ TEST_F(GameRunTest, MissingFilesAreToldInTheChosenLanguage) {
         const char* message;
     } cases[] = {
         {"lion.bmp", "en", "lion.bmp: file not found\n"},
-        {"wave2/himei5.wav", "en", "wave2\\himei5.wav: file not found\n"},
+        {"wave2/himei5.wav", "en", "wave2/himei5.wav: file not found\n"},
         {"lion.bmp", "ja", "lion.bmp ファイルが見つかりません\n"},
     };
     for (const auto& c : cases) {
@@ -341,4 +341,48 @@ TEST_F(GameRunTest, MissingFilesAreToldInTheChosenLanguage) {
         EXPECT_EQ(r.exitCode, 1) << c.file;
         EXPECT_EQ(r.err, c.message) << c.lang;
     }
+}
+
+namespace {
+
+// How many parts of the figure (those still hanging from the soul) show on
+// the screen in a trace line.
+int partsOnScreen(const Json& line) {
+    const std::vector<TracePart> parts = traceParts(line);
+    int shown = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        float x = parts[i].x, y = parts[i].y;
+        bool hangs = false;
+        int link = parts[i].parent;
+        for (int walked = 0; link >= 0 && link < kPartCount && walked < kPartCount; ++walked) {
+            x += parts[link].x;
+            y += parts[link].y;
+            hangs = hangs || link == Body::soul;
+            link = parts[link].parent;
+        }
+        if (!hangs) continue; // torn off
+        if (x < 640 && x + parts[i].width > 0 && y < 480 && y + parts[i].height > 0) ++shown;
+    }
+    return shown;
+}
+
+} // namespace
+
+// The hand in the top-left corner drives the figure into the bottom-right
+// corner, where it once stayed out of reach for good: the soul may stand
+// beyond the right edge, the hand cannot, so it could never get behind the
+// figure again. Now the figure peeks back in whenever it has wholly left the
+// screen, and comes back whole once the hand goes to the right edge.
+TEST_F(GameRunTest, FigureDrivenOffTheScreenComesBackWhenTheHandGoesRight) {
+    const int cornered = 300, comeBack = 60; // 15 s in the corner, then 3 s
+    std::string script = "1 press left\n2 release left\n";
+    for (int f = 3; f < 7; ++f) script += std::to_string(f) + " move -200 -200\n";
+    script += std::to_string(cornered) + " move 500 500\n"; // to (640, 480)
+    const auto lines = play(cornered + comeBack, script);
+    for (int f = cornered - 40; f < cornered; f += 2)
+        EXPECT_GT(partsOnScreen(lines[f]) + partsOnScreen(lines[f + 1]), 0) << "frame " << f;
+    const Json& last = lines.back();
+    EXPECT_EQ(traceInt(last, "/mouse/x"_json_pointer), 640);
+    EXPECT_EQ(traceInt(last, "/mouse/y"_json_pointer), 480);
+    EXPECT_EQ(partsOnScreen(last), 11);
 }

@@ -29,7 +29,8 @@ TEST(CommandLine, NothingGivenIsTheDesktopGame) {
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_FALSE(p.options.headless);
     EXPECT_FALSE(p.options.display.windowed);
-    EXPECT_EQ(p.options.display.scale, 1);
+    EXPECT_EQ(p.options.display.scale, 0) << "the size the desktop has room for";
+    EXPECT_FALSE(p.options.display.integerScale);
     EXPECT_FALSE(p.options.seedGiven);
 }
 
@@ -77,6 +78,17 @@ TEST(CommandLine, LanguageIsJapaneseUnlessEnglishIsAsked) {
     }
 }
 
+TEST(CommandLine, LiveRunsRecordReplayAndTrace) {
+    const Parsed p =
+        parseArgs({"--integer-scale", "--record", "rec.txt", "--script", "in.txt", "--trace", "t.jsonl"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_TRUE(p.options.display.integerScale);
+    EXPECT_EQ(p.options.record, "rec.txt");
+    EXPECT_EQ(p.options.script, "in.txt");
+    EXPECT_EQ(p.options.trace, "t.jsonl");
+}
+
 TEST(CommandLine, ShotFileMayHoldAColon) {
     const Parsed p = parseArgs({"--headless", "--frames", "1", "--shot", "0:C:/shots/a.png"});
     ASSERT_TRUE(p.ok) << p.error;
@@ -89,9 +101,9 @@ TEST(CommandLine, RejectedCommandLines) {
         {"--headless"}, // needs --frames
         {"--headless", "--script", "in.txt"},
         {"--frames", "5"}, // needs --headless
-        {"--script", "in.txt"},
-        {"--trace", "t.jsonl"},
         {"--shot", "1:f.png"},
+        {"--record"}, // file missing
+        {"--integer-scale", "2"},
         {"--headless", "--frames", "0"},
         {"--headless", "--frames", "-3"},
         {"--headless", "--frames", "abc"},
