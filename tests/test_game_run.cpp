@@ -312,3 +312,13 @@ TEST_F(GameRunTest, FilesBeyondTheirBoundsStopTheStartAsUnreadable) {
         EXPECT_TRUE(readTrace(dir + "/trace.jsonl").empty()) << c.file;
     }
 }
+
+TEST_F(GameRunTest, AGroundOf16ScreensStillLoads) {
+    // 2560x1920 RLE8, its rows only ended: the most a ground may declare.
+    Bytes rows(2 * 1920 + 2, 0);
+    rows.back() = 1; // the end of the bitmap
+    writeBytes(dir + "/gnd/biru.bmp", rleBmpBytes(2560, 1920, 8, rows));
+    const ProgramResult r = runHeadless(GAME_BINARY, dir, 3, "", dir + "/trace.jsonl");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readTrace(dir + "/trace.jsonl").size(), 3u);
+}

@@ -81,6 +81,32 @@ void writeBmp24(const std::string& path, int width, int height, const std::vecto
     writeBytes(path, std::vector<unsigned char>(file.begin(), file.end()));
 }
 
+std::vector<unsigned char> rleBmpBytes(int width, int height, int bits,
+                                       const std::vector<unsigned char>& codes) {
+    std::vector<unsigned char> b;
+    auto put = [&b](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    };
+    const uint32_t colours = 1u << bits;
+    const uint32_t offset = 54 + 4 * colours;
+    b.push_back('B');
+    b.push_back('M');
+    put(offset + uint32_t(codes.size()), 4);
+    put(0, 4);
+    put(offset, 4);
+    put(40, 4);
+    put(uint32_t(width), 4);
+    put(uint32_t(height), 4);
+    put(1, 2);
+    put(uint32_t(bits), 2);
+    put(bits == 8 ? 1 : 2, 4); // the compression: RLE8 or RLE4
+    put(uint32_t(codes.size()), 4);
+    put(0, 16);
+    for (uint32_t i = 0; i < colours; ++i) put(i * 0x010101u, 4);
+    b.insert(b.end(), codes.begin(), codes.end());
+    return b;
+}
+
 void writeSolidBmp24(const std::string& path, int width, int height, uint32_t rgb) {
     writeBmp24(path, width, height, std::vector<uint32_t>(static_cast<std::size_t>(width) * height, rgb));
 }

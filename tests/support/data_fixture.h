@@ -15,6 +15,11 @@ void makeParentDirs(const std::string& path);
 // An uncompressed 24-bit BMP; `rgb` holds width*height pixels 0x00RRGGBB,
 // rows top to bottom.
 void writeBmp24(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb);
+// An RLE-compressed BMP (`bits` 8: RLE8, 4: RLE4) with a 40-byte info
+// header, a palette whose entry i is grey 0x00iiiiii, then `codes` as the
+// pixel data; rows bottom-up as the codes draw them.
+std::vector<unsigned char> rleBmpBytes(int width, int height, int bits,
+                                       const std::vector<unsigned char>& codes);
 // The same, every pixel one colour.
 void writeSolidBmp24(const std::string& path, int width, int height, uint32_t rgb);
 
