@@ -21,3 +21,5 @@ else()
 endif()
 target_compile_definitions(test_kill_safety PRIVATE SLOW_FSYNC_SHIM="$<TARGET_FILE:qmx_slow_fsync>"
                                                     QMX_KILL_ROUNDS_DEFAULT=${QMX_KILL_ROUNDS})
+
+qmx_program_test(test_fault_matrix game editor)
