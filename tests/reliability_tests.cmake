@@ -23,3 +23,9 @@ target_compile_definitions(test_kill_safety PRIVATE SLOW_FSYNC_SHIM="$<TARGET_FI
                                                     QMX_KILL_ROUNDS_DEFAULT=${QMX_KILL_ROUNDS})
 
 qmx_program_test(test_fault_matrix game editor)
+
+# 20,000 frames of each program in every preset: about 10 s in all optimised,
+# a few minutes under the sanitizers, where it matters most.
+qmx_program_test(test_soak game editor)
+target_compile_definitions(test_soak PRIVATE QMX_DATA_DIR="${QMX_DATA_DIR}" QMX_SOAK_FRAMES=20000)
+add_dependencies(test_soak data)
