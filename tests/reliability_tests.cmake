@@ -24,8 +24,8 @@ target_compile_definitions(test_kill_safety PRIVATE SLOW_FSYNC_SHIM="$<TARGET_FI
 
 qmx_program_test(test_fault_matrix game editor)
 
-# 20,000 frames of each program in every preset: about 10 s in all optimised,
-# a few minutes under the sanitizers, where it matters most.
+# 20,000 frames of each program in every preset: about 10 s optimised, under
+# a minute each under the sanitizers, where it matters most.
 qmx_program_test(test_soak game editor)
 target_compile_definitions(test_soak PRIVATE QMX_DATA_DIR="${QMX_DATA_DIR}" QMX_SOAK_FRAMES=20000)
 add_dependencies(test_soak data)

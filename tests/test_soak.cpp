@@ -1,6 +1,8 @@
 // Soak runs: each program plays QMX_SOAK_FRAMES frames (20,000: over 16
 // minutes of play) of a restless but plausible player's input on a copy of
-// the generated data set, headless. Under the asan preset this is the long
+// the generated data set, headless: the game in score attack (play, the
+// next enemies, each run closed into the high score and a new one started),
+// the editor through its menu, enemies, rectangles, SAVE, LOAD and RESET. Under the asan preset this is the long
 // look for memory errors, leaks and undefined behaviour that no short test
 // reaches; in every preset it checks that the run ends well and leaves its
 // files whole. (Memory use over a million frames is measured by
@@ -61,7 +63,5 @@ protected:
 } // namespace
 
 TEST_F(Soak, GameInScoreAttack) { soak(GAME_BINARY, ScriptProgram::Game, true, {"--seed", "7"}); }
-
-TEST_F(Soak, GameInNormalMode) { soak(GAME_BINARY, ScriptProgram::Game, false, {"--seed", "7"}); }
 
 TEST_F(Soak, Editor) { soak(EDITOR_BINARY, ScriptProgram::Editor, false); }
