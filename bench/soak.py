@@ -6,7 +6,11 @@ score attack, closing each run and starting the next; the editor walking its
 menu, stepping enemies, setting rectangles, holding B on SAVE, LOAD, RESET)
 on a fresh copy of the data set, once for each frame count. Prints, per
 run: frames, seconds, frames a second and peak resident memory (the
-kernel's high-water mark of the process, from wait4).
+kernel's high-water mark of the process, from wait4) beside the peak of a
+reference run of one frame with the same script. The programs read the
+script whole at the start (a million frames: about 900,000 events from 16 MB
+of text), so the reference holds the start and the script; what the long run
+adds to it is what play itself grows.
 
 usage: bench/soak.py [--bin build/default/bin] [--frames 100000,1000000] [--seed 7]
 """
@@ -20,12 +24,15 @@ import time
 
 
 def run(argv, cwd):
+    """Runs to the end: exit code, seconds, peak RSS in KB, stderr."""
     start = time.monotonic()
-    with open(os.devnull, "wb") as null:
-        process = subprocess.Popen(argv, cwd=cwd, stdout=null, stderr=subprocess.PIPE)
+    with open(os.devnull, "wb") as null, tempfile.TemporaryFile() as err:
+        process = subprocess.Popen(argv, cwd=cwd, stdout=null, stderr=err)
         _, status, usage = os.wait4(process.pid, 0)
-        err = process.stderr.read().decode(errors="replace")
-    return os.waitstatus_to_exitcode(status), time.monotonic() - start, usage.ru_maxrss, err
+        process.returncode = os.waitstatus_to_exitcode(status)  # reaped here
+        err.seek(0)
+        text = err.read().decode(errors="replace")
+    return process.returncode, time.monotonic() - start, usage.ru_maxrss, text
 
 
 def main():
@@ -36,7 +43,7 @@ def main():
     args = parser.parse_args()
     counts = [int(n) for n in args.frames.split(",")]
     failed = False
-    print(f"{'program':<24}{'frames':>10}{'seconds':>10}{'frames/s':>10}{'peak RSS':>12}")
+    print(f"{'program':<24}{'frames':>10}{'seconds':>10}{'frames/s':>10}{'peak RSS':>12}{'1 frame':>12}")
     with tempfile.TemporaryDirectory(prefix="qmx_soak_") as scratch:
         for program, kind, extra in (
             ("game (score attack)", "game", ["--score-attack"]),
@@ -54,9 +61,13 @@ def main():
                         "--script", script, "--data", data]
                 if kind == "game":
                     argv += ["--seed", "1"]
-                code, seconds, rss_kb, err = run(argv, data)
-                print(f"{program:<24}{frames:>10}{seconds:>10.1f}{frames / seconds:>10.0f}{rss_kb / 1024:>9.1f} MB",
-                      flush=True)
+                code, seconds, peak_kb, err = run(argv, data)
+                # The reference: the same start and script, one frame played.
+                one = argv[:]
+                one[one.index("--frames") + 1] = "1"
+                _, _, start_kb, _ = run(one, data)
+                print(f"{program:<24}{frames:>10}{seconds:>10.1f}{frames / seconds:>10.0f}"
+                      f"{peak_kb / 1024:>9.1f} MB{start_kb / 1024:>9.1f} MB", flush=True)
                 if code != 0 or err:
                     print(f"  ended with {code}: {err.strip()}", flush=True)
                     failed = True

@@ -10,8 +10,7 @@ namespace {
 bool voiceReady[kSoundCount];
 std::vector<SoundPlay> plays;
 
-// Hands one loaded file to the audio device as voice `index`; a voice the
-// device cannot take stays silent.
+// The sample format the file's "fmt " chunk describes.
 PcmFormat pcmFormatOf(const WaveFile& wave) {
     WaveFormatEx format{};
     wave.readFormat(format);
@@ -29,6 +28,8 @@ bool loadSoundFile(WaveFile& wave, const char* name) {
     return wave.loadFile(name) != 0 && isSoundEffect(pcmFormatOf(wave), wave.dataSize());
 }
 
+// Hands one loaded file to the audio device as voice `index`; a voice the
+// device cannot take stays silent.
 void buildVoice(int index, const WaveFile& wave) {
     std::vector<unsigned char> samples(wave.dataSize());
     const uint32_t count = wave.readData(samples.data(), static_cast<uint32_t>(samples.size()));

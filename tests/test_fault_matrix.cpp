@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -79,6 +80,9 @@ struct DataFile {
     Kind kind;
     bool game, editor;
 };
+
+// Tests are named by the file (CTest lists them so).
+void PrintTo(const DataFile& file, std::ostream* out) { *out << file.name; }
 
 std::vector<DataFile> allDataFiles() {
     std::vector<DataFile> files = {
