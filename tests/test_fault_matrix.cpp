@@ -205,7 +205,8 @@ protected:
         const bool stops = unreadable && d != Damage::HeaderThenRandom;
         if (stops) {
             EXPECT_EQ(r.exitCode, 1) << row;
-            EXPECT_NE(r.err.find(file.name + " ファイルが見つかりません"), std::string::npos)
+            EXPECT_NE(r.err.find(nativePath(file.name.c_str()) + " ファイルが見つかりません"),
+                      std::string::npos)
                 << row << ": " << r.err;
         } else {
             EXPECT_EQ(r.exitCode, 0) << row << ": " << r.err;
@@ -311,7 +312,7 @@ TEST_F(FaultMatrix, ATinySlowSoundStopsTheDesktopStartAtOnce) {
                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     const ProgramResult r = game.wait(30);
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_NE(r.err.find("wave2\\Kill.wav ファイルが見つかりません"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("wave2/Kill.wav ファイルが見つかりません"), std::string::npos) << r.err;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 

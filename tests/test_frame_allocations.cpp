@@ -9,11 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data_folder.h"
-#include "game.h"
-#include "keys.h"
-#include "mouse.h"
-#include "play.h"
+#include "game_folder.h"
 #include "title.h"
 
 namespace {
@@ -30,15 +26,13 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-class FrameAllocations : public DataFolderTest {
+class FrameAllocations : public GameFolderTest {
 protected:
     void SetUp() override {
-        DataFolderTest::SetUp();
-        platform::useHeadless({});
-        mouse = MouseState{};
-        keyState = KeyState{};
-        startGame(game, DisplayOptions{}, 5);
+        GameFolderTest::SetUp();
+        start(5);
     }
+
     // Allocations made by `frames` calls of `frame`, after one to warm up.
     template <typename Frame>
     long allocationsOf(int frames, Frame frame) {
@@ -47,8 +41,6 @@ protected:
         for (int i = 0; i < frames; ++i) frame();
         return allocations - before;
     }
-
-    GameState game;
 };
 
 TEST_F(FrameAllocations, TitleFramesAllocateNothing) {

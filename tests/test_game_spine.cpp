@@ -12,6 +12,7 @@
 #include "data_folder.h"
 #include "draw_body.h"
 #include "game.h"
+#include "game_folder.h"
 #include "highscore.h"
 #include "model/enemy_file.h"
 #include "mouse.h"
@@ -29,28 +30,7 @@ namespace {
 
 uint16_t groundPixel(uint32_t rgb) { return rgb565(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
 
-// A fresh working folder with the tiny data set, a headless backend, the
-// mouse and keys at rest, and a started game.
-class GameSpineTest : public DataFolderTest {
-protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        platform::useHeadless({});
-        mouse = MouseState{};
-        keyState = KeyState{};
-    }
-
-    void start(uint32_t seed = 1) {
-        game = GameState{};
-        startGame(game, DisplayOptions{}, seed);
-    }
-
-    void playFrames(int count) {
-        for (int i = 0; i < count; ++i) playFrame(game, mouse, keyState, readTimer());
-    }
-
-    GameState game;
-};
+using GameSpineTest = GameFolderTest;
 
 } // namespace
 
