@@ -2,11 +2,11 @@
 // minutes of play) of a restless but plausible player's input on a copy of
 // the generated data set, headless: the game in score attack (play, the
 // next enemies, each run closed into the high score and a new one started),
-// the editor through its menu, enemies, rectangles, SAVE, LOAD and RESET. Under the asan preset this is the long
-// look for memory errors, leaks and undefined behaviour that no short test
-// reaches; in every preset it checks that the run ends well and leaves its
-// files whole. (Memory use over a million frames is measured by
-// bench/soak.py, see docs/reliability.md.)
+// the editor through its menu, enemies, rectangles, SAVE, LOAD and RESET.
+// Under the asan preset this is the long look for memory errors, leaks and
+// undefined behaviour that no short test reaches; in every preset it checks
+// that the run ends well and leaves its files whole. (Memory use over a
+// million frames is measured by bench/soak.py, see docs/reliability.md.)
 #include <filesystem>
 #include <string>
 #include <vector>
