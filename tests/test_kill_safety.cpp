@@ -155,8 +155,9 @@ protected:
     // A save that runs to its end after a kill: the temp file the kill left
     // is gone, the new file is in place, and the folder was synced after
     // the rename.
-    void expectCleanSaveAfterKill(const Saver& s, const Bytes& fresh) {
+    void expectCleanSaveAfterKill(const Saver& s, const Bytes& old, const Bytes& fresh) {
         const std::string target = path(s.file);
+        writeBytes(target, old);
         writeBytes(target + ".tmp", Bytes(7, 0xEE)); // as a kill leaves it
         fs::remove(log);
         const ProgramResult r =
@@ -192,7 +193,7 @@ protected:
             EXPECT_GT(tally.old, 0) << s.name;
             EXPECT_GT(tally.fresh, 0) << s.name;
         }
-        expectCleanSaveAfterKill(s, fresh);
+        expectCleanSaveAfterKill(s, old, fresh);
     }
 };
 

@@ -101,7 +101,7 @@ std::vector<unsigned char> rleBmpBytes(int width, int height, int bits,
     put(uint32_t(bits), 2);
     put(bits == 8 ? 1 : 2, 4); // the compression: RLE8 or RLE4
     put(uint32_t(codes.size()), 4);
-    put(0, 16);
+    b.insert(b.end(), 16, 0); // resolution and colour counts: none given
     for (uint32_t i = 0; i < colours; ++i) put(i * 0x010101u, 4);
     b.insert(b.end(), codes.begin(), codes.end());
     return b;
