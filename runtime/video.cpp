@@ -67,6 +67,15 @@ static void placePicture(Surface& surface, const CachedPicture& picture, int32_t
     }
 }
 
+// The most pixels a picture drawn into width x height may declare (see
+// video.h).
+static int64_t pixelBudget(int32_t width, int32_t height) {
+    const int64_t drawnWidth = width > 0 && width < kScreenWidth ? width : kScreenWidth;
+    const int64_t drawnHeight = height > 0 && height < kScreenHeight ? height : kScreenHeight;
+    const int64_t screen = int64_t(kScreenWidth) * kScreenHeight;
+    return std::max(screen, kPixelsPerDrawnPixel * drawnWidth * drawnHeight);
+}
+
 // The key of a picture in the cache: its file's absolute path, so a change
 // of working folder cannot mix up two files of one name.
 static std::string cacheKey(const std::string& path) {
@@ -86,7 +95,7 @@ void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, in
         return;
     }
     Image image;
-    if (!platform::loadBmp(path.c_str(), image)) {
+    if (!platform::loadBmp(path.c_str(), image, pixelBudget(width, height))) {
         char message[512];
         // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
         std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());
