@@ -5,6 +5,7 @@ qmx_test(test_platform_event_queue qmx_platform)
 qmx_test(test_platform_headless qmx_platform)
 qmx_test(test_platform_bmp qmx_platform)
 qmx_test(test_platform_screen_fit qmx_platform)
+qmx_test(test_platform_renderer_choice qmx_platform)
 # The SDL backend itself, on SDL's dummy video and audio drivers.
 qmx_test(test_platform_sdl qmx_platform)
 

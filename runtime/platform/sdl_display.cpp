@@ -2,11 +2,17 @@
 // letterboxed at 4:3 (nearest neighbour, whole multiples on request), drawn
 // again from the last frame whenever the window is exposed or resized;
 // Alt+Enter's switch between window and full screen; relative mouse mode
-// while the window has the focus.
+// while the window has the focus. The renderer is chosen before the window
+// is made (renderer_choice.h), so the window is made once, with the flags
+// that renderer needs.
 #include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "model/screen.h"
 #include "platform/backends.h"
+#include "platform/renderer_choice.h"
 #include "platform/screen_fit.h"
 #include "platform/sdl_x11.h"
 
@@ -68,9 +74,32 @@ void fitWindow(SDL_Window* window, int scale) {
                           area.y + top + (roomHeight - size.height) / 2);
 }
 
-SDL_Window* createWindow(const DisplayOptions& options) {
+// What QMX_RENDERER, SDL_RENDER_DRIVER and the X server say (see
+// renderer_choice.h). Nothing here loads OpenGL.
+RendererPlan chooseRenderer() {
+    RendererWish wish = RendererWish::Auto;
+    const char* wished = SDL_getenv("QMX_RENDERER");
+    if (!parseRendererWish(wished, wish))
+        std::fprintf(stderr, "QMX_RENDERER=%s is none of software, accelerated or auto: auto is used\n",
+                     wished);
+    if (wish != RendererWish::Auto || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return planRenderer(wish, SDL_GetHint(SDL_HINT_RENDER_DRIVER), false);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool inSoftware = false;
+    if (driver && std::strcmp(driver, "x11") == 0) {
+        const bool redirected = SDL_getenv("LIBGL_ALWAYS_INDIRECT") || SDL_getenv("GALLIUM_DRIVER") ||
+                                SDL_getenv("__GLX_VENDOR_LIBRARY_NAME");
+        inSoftware = openGlOnlyInSoftware(askXServerGl(), redirected);
+    }
+    return planRenderer(wish, nullptr, inSoftware);
+}
+
+SDL_Window* createWindow(const DisplayOptions& options, RendererPlan plan) {
     const FitRect size = windowSize(usableDesktop(nullptr).w, usableDesktop(nullptr).h, options.scale);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The accelerated renderers draw with OpenGL (or OpenGL ES): a window
+    // made without it would be made again by SDL when they start.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (plan == RendererPlan::Software ? 0 : SDL_WINDOW_OPENGL);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) return nullptr;
@@ -79,14 +108,51 @@ SDL_Window* createWindow(const DisplayOptions& options) {
     return window;
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+// SDL's software renderer, drawing straight into the window's own pixels
+// (an X shared-memory image), not through a texture of an accelerated one.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0)
+            return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE);
+    }
+    return nullptr;
+}
+
+SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
+// True when the renderer's OpenGL draws on the CPU (its context is current
+// once it exists).
+bool drawsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name && cpuRasteriser(reinterpret_cast<const char*>(name));
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, RendererPlan plan) {
+    if (plan == RendererPlan::Software) {
+        if (SDL_Renderer* renderer = softwareRenderer(window)) return renderer;
+        return acceleratedRenderer(window);
+    }
+    SDL_Renderer* renderer = acceleratedRenderer(window);
+    if (renderer && plan == RendererPlan::AcceleratedUnlessCpuGl && drawsOnCpu(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = softwareRenderer(window);
+        if (!renderer) renderer = acceleratedRenderer(window);
+    }
+    return renderer ? renderer : softwareRenderer(window);
 }
 
 // Makes the renderer and the frame texture for the window just created.
-bool createCanvas(std::string& error) {
-    gDisplay.renderer = createRenderer(gDisplay.window);
+bool createCanvas(RendererPlan plan, std::string& error) {
+    gDisplay.renderer = createRenderer(gDisplay.window, plan);
     if (!gDisplay.renderer) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
@@ -169,18 +235,25 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
         return false;
     }
     gDisplay.integerScale = options.integerScale;
-    gDisplay.window = createWindow(options);
+    RendererPlan plan = chooseRenderer();
+    gDisplay.window = createWindow(options, plan);
+    if (!gDisplay.window && plan != RendererPlan::Software) {
+        // No OpenGL for windows here (SDL's dummy driver, a broken install):
+        // the software renderer needs none.
+        plan = RendererPlan::Software;
+        gDisplay.window = createWindow(options, plan);
+    }
     if (!gDisplay.window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         closeDisplay();
         return false;
     }
-    if (!createCanvas(error)) {
+    if (!createCanvas(plan, error)) {
         closeDisplay();
         return false;
     }
-    if (!options.windowed) setFullscreen(true);
     blankWindow();
+    if (!options.windowed) setFullscreen(true);
     SDL_StopTextInput();
     resetInput();
     return true;
