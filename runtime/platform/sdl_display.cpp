@@ -4,14 +4,17 @@
 // Alt+Enter's switch between window and full screen; relative mouse mode
 // while the window has the focus. The renderer is chosen before the window
 // is made (renderer_choice.h), so the window is made once, with the flags
-// that renderer needs.
+// that renderer needs; a frame equal to the one on screen is neither
+// uploaded nor presented.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "model/screen.h"
 #include "platform/backends.h"
+#include "platform/frame_log.h"
 #include "platform/renderer_choice.h"
 #include "platform/screen_fit.h"
 #include "platform/sdl_x11.h"
@@ -29,6 +32,10 @@ struct WindowState {
     // the display, and where the window was before.
     bool fullscreenByHand = false;
     SDL_Rect windowedPlace{};
+    Uint32 textureFormat = SDL_PIXELFORMAT_RGB565;
+    // A copy of the frame in the texture (black from the window's start).
+    std::vector<uint16_t> shown;
+    FrameLog log;
 };
 WindowState gDisplay;
 
@@ -150,6 +157,21 @@ SDL_Renderer* createRenderer(SDL_Window* window, RendererPlan plan) {
     return renderer ? renderer : softwareRenderer(window);
 }
 
+// The texture's pixel format: the window's own where the renderer takes it
+// (SDL's software renderer then scales the frame into the window without
+// converting it; from RGB565 it would convert pixel by pixel through its
+// slowest blitter, about 10 ms a frame at 2x), else the renderer's first.
+// The frame is converted to it once, as it is uploaded.
+Uint32 textureFormat(SDL_Renderer* renderer, SDL_Window* window) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0)
+        return SDL_PIXELFORMAT_RGB565;
+    const Uint32 own = SDL_GetWindowPixelFormat(window);
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == own) return own;
+    return info.texture_formats[0];
+}
+
 // Makes the renderer and the frame texture for the window just created.
 bool createCanvas(RendererPlan plan, std::string& error) {
     gDisplay.renderer = createRenderer(gDisplay.window, plan);
@@ -157,12 +179,15 @@ bool createCanvas(RendererPlan plan, std::string& error) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
-    gDisplay.texture = SDL_CreateTexture(gDisplay.renderer, SDL_PIXELFORMAT_RGB565,
+    gDisplay.textureFormat = textureFormat(gDisplay.renderer, gDisplay.window);
+    gDisplay.texture = SDL_CreateTexture(gDisplay.renderer, gDisplay.textureFormat,
                                          SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     if (!gDisplay.texture) {
         error = std::string("cannot make the frame texture: ") + SDL_GetError();
         return false;
     }
+    // The frame is opaque: copied, never blended.
+    SDL_SetTextureBlendMode(gDisplay.texture, SDL_BLENDMODE_NONE);
     return true;
 }
 
@@ -174,14 +199,55 @@ void drawTexture() {
     const FitRect r = frameRect(width, height, gDisplay.integerScale);
     const SDL_Rect place{r.x, r.y, r.width, r.height};
     SDL_SetRenderDrawColor(gDisplay.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gDisplay.renderer);
+    // Only the bars are filled: clearing the whole window first would write
+    // every pixel twice, which the software renderer pays for in full.
+    FitRect bars[4];
+    const int count = barRects(width, height, r, bars);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect bar{bars[i].x, bars[i].y, bars[i].width, bars[i].height};
+        SDL_RenderFillRect(gDisplay.renderer, &bar);
+    }
     SDL_RenderCopy(gDisplay.renderer, gDisplay.texture, nullptr, &place);
     SDL_RenderPresent(gDisplay.renderer);
 }
 
+constexpr size_t kFramePixels = size_t(kScreenWidth) * kScreenHeight;
+
+// Puts the RGB565 frame into the texture, converted to its format.
+void upload(const uint16_t* pixels) {
+    const int pitch = kScreenWidth * sizeof(uint16_t);
+    if (gDisplay.textureFormat == SDL_PIXELFORMAT_RGB565) {
+        SDL_UpdateTexture(gDisplay.texture, nullptr, pixels, pitch);
+        return;
+    }
+    void* texels = nullptr;
+    int texturePitch = 0;
+    if (SDL_LockTexture(gDisplay.texture, nullptr, &texels, &texturePitch) != 0) return;
+    SDL_ConvertPixels(kScreenWidth, kScreenHeight, SDL_PIXELFORMAT_RGB565, pixels, pitch,
+                      gDisplay.textureFormat, texels, texturePitch);
+    SDL_UnlockTexture(gDisplay.texture);
+}
+
+// Uploads the frame, keeps a copy of it and shows it.
+void showFrame(const uint16_t* pixels) {
+    std::memcpy(gDisplay.shown.data(), pixels, kFramePixels * sizeof(uint16_t));
+    upload(pixels);
+    drawTexture();
+}
+
 void blankWindow() {
-    static const uint16_t black[kScreenWidth * kScreenHeight] = {};
-    presentFrame(black);
+    static const uint16_t black[kFramePixels] = {};
+    gDisplay.shown.resize(kFramePixels);
+    showFrame(black);
+}
+
+// QMX_FRAME_LOG: the frames' times, for scripts/measure-realtime.
+void startFrameLog() {
+    const char* path = SDL_getenv("QMX_FRAME_LOG");
+    if (!path || !*path) return;
+    SDL_RendererInfo info;
+    const std::string name = SDL_GetRendererInfo(gDisplay.renderer, &info) == 0 ? info.name : "unknown";
+    if (!gDisplay.log.open(path, name)) std::fprintf(stderr, "QMX_FRAME_LOG: cannot write %s\n", path);
 }
 
 bool isFullscreen() {
@@ -254,15 +320,21 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
     }
     blankWindow();
     if (!options.windowed) setFullscreen(true);
+    startFrameLog();
     SDL_StopTextInput();
     resetInput();
     return true;
 }
 
+// A frame equal to the one on screen costs one comparison (about 15 us for
+// the 600 KB at this machine's memory speed) instead of an upload, a
+// conversion and a present; the title screen then costs about the wait.
 void presentFrame(const uint16_t* pixels) {
     if (!gDisplay.texture) return;
-    SDL_UpdateTexture(gDisplay.texture, nullptr, pixels, kScreenWidth * sizeof(uint16_t));
-    drawTexture();
+    const int64_t before = gDisplay.log.active() ? FrameLog::nowNs() : 0;
+    const bool changed = std::memcmp(gDisplay.shown.data(), pixels, kFramePixels * sizeof(uint16_t)) != 0;
+    if (changed) showFrame(pixels);
+    if (gDisplay.log.active()) gDisplay.log.frame(before, FrameLog::nowNs(), changed);
 }
 
 void redrawWindow() {
@@ -282,6 +354,7 @@ void captureMouse(bool captured) {
 }
 
 void closeDisplay() {
+    gDisplay.log.close();
     captureMouse(false);
     if (gDisplay.texture) SDL_DestroyTexture(gDisplay.texture);
     if (gDisplay.renderer) SDL_DestroyRenderer(gDisplay.renderer);
