@@ -2,10 +2,11 @@
 // letterboxed at 4:3 (nearest neighbour, whole multiples on request), drawn
 // again from the last frame whenever the window is exposed or resized;
 // Alt+Enter's switch between window and full screen; relative mouse mode
-// while the window has the focus. The renderer is chosen before the window
-// is made (renderer_choice.h), so the window is made once, with the flags
-// that renderer needs; a frame equal to the one on screen is neither
-// uploaded nor presented.
+// while the window has the focus. The way the frame is drawn is chosen
+// before the window is made (renderer_choice.h, sdl_canvas.h), so the
+// window is made once, with the flags it needs; only the boxes in which a
+// frame differs from the one on show are drawn (frame_change.h), and a
+// frame equal to it costs one comparison.
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,9 +15,11 @@
 
 #include "model/screen.h"
 #include "platform/backends.h"
+#include "platform/frame_change.h"
 #include "platform/frame_log.h"
 #include "platform/renderer_choice.h"
 #include "platform/screen_fit.h"
+#include "platform/sdl_canvas.h"
 #include "platform/sdl_x11.h"
 
 namespace platform::sdl {
@@ -24,16 +27,13 @@ namespace platform::sdl {
 namespace {
 struct WindowState {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    Canvas canvas;
     bool videoStarted = false; // our share of SDL's video subsystem
-    bool integerScale = false;
     // Full screen without a window manager: a borderless window covering
     // the display, and where the window was before.
     bool fullscreenByHand = false;
     SDL_Rect windowedPlace{};
-    Uint32 textureFormat = SDL_PIXELFORMAT_RGB565;
-    // A copy of the frame in the texture (black from the window's start).
+    // A copy of the frame on show (black from the window's start).
     std::vector<uint16_t> shown;
     FrameLog log;
 };
@@ -103,10 +103,7 @@ RendererPlan chooseRenderer() {
 
 SDL_Window* createWindow(const DisplayOptions& options, RendererPlan plan) {
     const FitRect size = windowSize(usableDesktop(nullptr).w, usableDesktop(nullptr).h, options.scale);
-    // The accelerated renderers draw with OpenGL (or OpenGL ES): a window
-    // made without it would be made again by SDL when they start.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (plan == RendererPlan::Software ? 0 : SDL_WINDOW_OPENGL);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | canvasWindowFlags(plan);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) return nullptr;
@@ -115,139 +112,20 @@ SDL_Window* createWindow(const DisplayOptions& options, RendererPlan plan) {
     return window;
 }
 
-// SDL's software renderer, drawing straight into the window's own pixels
-// (an X shared-memory image), not through a texture of an accelerated one.
-SDL_Renderer* softwareRenderer(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0)
-            return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE);
-    }
-    return nullptr;
-}
-
-SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-}
-
-// True when the renderer's OpenGL draws on the CPU (its context is current
-// once it exists).
-bool drawsOnCpu(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    return name && cpuRasteriser(reinterpret_cast<const char*>(name));
-}
-
-SDL_Renderer* createRenderer(SDL_Window* window, RendererPlan plan) {
-    if (plan == RendererPlan::Software) {
-        if (SDL_Renderer* renderer = softwareRenderer(window)) return renderer;
-        return acceleratedRenderer(window);
-    }
-    SDL_Renderer* renderer = acceleratedRenderer(window);
-    if (renderer && plan == RendererPlan::AcceleratedUnlessCpuGl && drawsOnCpu(renderer)) {
-        SDL_DestroyRenderer(renderer);
-        renderer = softwareRenderer(window);
-        if (!renderer) renderer = acceleratedRenderer(window);
-    }
-    return renderer ? renderer : softwareRenderer(window);
-}
-
-// The texture's pixel format: the window's own where the renderer takes it
-// (SDL's software renderer then scales the frame into the window without
-// converting it; from RGB565 it would convert pixel by pixel through its
-// slowest blitter, about 10 ms a frame at 2x), else the renderer's first.
-// The frame is converted to it once, as it is uploaded.
-Uint32 textureFormat(SDL_Renderer* renderer, SDL_Window* window) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0)
-        return SDL_PIXELFORMAT_RGB565;
-    const Uint32 own = SDL_GetWindowPixelFormat(window);
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-        if (info.texture_formats[i] == own) return own;
-    return info.texture_formats[0];
-}
-
-// Makes the renderer and the frame texture for the window just created.
-bool createCanvas(RendererPlan plan, std::string& error) {
-    gDisplay.renderer = createRenderer(gDisplay.window, plan);
-    if (!gDisplay.renderer) {
-        error = std::string("cannot draw into the window: ") + SDL_GetError();
-        return false;
-    }
-    gDisplay.textureFormat = textureFormat(gDisplay.renderer, gDisplay.window);
-    gDisplay.texture = SDL_CreateTexture(gDisplay.renderer, gDisplay.textureFormat,
-                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    if (!gDisplay.texture) {
-        error = std::string("cannot make the frame texture: ") + SDL_GetError();
-        return false;
-    }
-    // The frame is opaque: copied, never blended.
-    SDL_SetTextureBlendMode(gDisplay.texture, SDL_BLENDMODE_NONE);
-    return true;
-}
-
-// Draws the texture, letterboxed into whatever size the window has now (in
-// pixels, which on a HiDPI screen may be more than its size in points).
-void drawTexture() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(gDisplay.renderer, &width, &height);
-    const FitRect r = frameRect(width, height, gDisplay.integerScale);
-    const SDL_Rect place{r.x, r.y, r.width, r.height};
-    SDL_SetRenderDrawColor(gDisplay.renderer, 0, 0, 0, 255);
-    // Only the bars are filled: clearing the whole window first would write
-    // every pixel twice, which the software renderer pays for in full.
-    FitRect bars[4];
-    const int count = barRects(width, height, r, bars);
-    for (int i = 0; i < count; ++i) {
-        const SDL_Rect bar{bars[i].x, bars[i].y, bars[i].width, bars[i].height};
-        SDL_RenderFillRect(gDisplay.renderer, &bar);
-    }
-    SDL_RenderCopy(gDisplay.renderer, gDisplay.texture, nullptr, &place);
-    SDL_RenderPresent(gDisplay.renderer);
-}
-
 constexpr size_t kFramePixels = size_t(kScreenWidth) * kScreenHeight;
 
-// Puts the RGB565 frame into the texture, converted to its format.
-void upload(const uint16_t* pixels) {
-    const int pitch = kScreenWidth * sizeof(uint16_t);
-    if (gDisplay.textureFormat == SDL_PIXELFORMAT_RGB565) {
-        SDL_UpdateTexture(gDisplay.texture, nullptr, pixels, pitch);
-        return;
-    }
-    void* texels = nullptr;
-    int texturePitch = 0;
-    if (SDL_LockTexture(gDisplay.texture, nullptr, &texels, &texturePitch) != 0) return;
-    SDL_ConvertPixels(kScreenWidth, kScreenHeight, SDL_PIXELFORMAT_RGB565, pixels, pitch,
-                      gDisplay.textureFormat, texels, texturePitch);
-    SDL_UnlockTexture(gDisplay.texture);
-}
-
-// Uploads the frame, keeps a copy of it and shows it.
-void showFrame(const uint16_t* pixels) {
-    std::memcpy(gDisplay.shown.data(), pixels, kFramePixels * sizeof(uint16_t));
-    upload(pixels);
-    drawTexture();
-}
-
 void blankWindow() {
-    static const uint16_t black[kFramePixels] = {};
-    gDisplay.shown.resize(kFramePixels);
-    showFrame(black);
+    gDisplay.shown.assign(kFramePixels, 0);
+    const FitRect whole{0, 0, kScreenWidth, kScreenHeight};
+    showBoxes(gDisplay.canvas, gDisplay.shown.data(), &whole, 1);
 }
 
 // QMX_FRAME_LOG: the frames' times, for scripts/measure-realtime.
 void startFrameLog() {
     const char* path = SDL_getenv("QMX_FRAME_LOG");
     if (!path || !*path) return;
-    SDL_RendererInfo info;
-    const std::string name = SDL_GetRendererInfo(gDisplay.renderer, &info) == 0 ? info.name : "unknown";
-    if (!gDisplay.log.open(path, name)) std::fprintf(stderr, "QMX_FRAME_LOG: cannot write %s\n", path);
+    if (!gDisplay.log.open(path, canvasName(gDisplay.canvas)))
+        std::fprintf(stderr, "QMX_FRAME_LOG: cannot write %s\n", path);
 }
 
 bool isFullscreen() {
@@ -283,7 +161,7 @@ void setFullscreen(bool on) {
         fullscreenByHand(on);
     else
         SDL_SetWindowFullscreen(gDisplay.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    drawTexture();
+    redrawWindow();
 }
 } // namespace
 
@@ -300,7 +178,6 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
         closeDisplay();
         return false;
     }
-    gDisplay.integerScale = options.integerScale;
     RendererPlan plan = chooseRenderer();
     gDisplay.window = createWindow(options, plan);
     if (!gDisplay.window && plan != RendererPlan::Software) {
@@ -314,7 +191,7 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
         closeDisplay();
         return false;
     }
-    if (!createCanvas(plan, error)) {
+    if (!openCanvas(gDisplay.canvas, gDisplay.window, plan, options.integerScale, error)) {
         closeDisplay();
         return false;
     }
@@ -326,19 +203,23 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
     return true;
 }
 
-// A frame equal to the one on screen costs one comparison (about 15 us for
-// the 600 KB at this machine's memory speed) instead of an upload, a
-// conversion and a present; the title screen then costs about the wait.
+// A frame equal to the one on show costs one comparison (about 16 us for
+// the 600 KB at this machine's memory speed; bench_present); the title
+// screen then costs about the wait.
 void presentFrame(const uint16_t* pixels) {
-    if (!gDisplay.texture) return;
+    if (!gDisplay.window) return;
     const int64_t before = gDisplay.log.active() ? FrameLog::nowNs() : 0;
-    const bool changed = std::memcmp(gDisplay.shown.data(), pixels, kFramePixels * sizeof(uint16_t)) != 0;
-    if (changed) showFrame(pixels);
-    if (gDisplay.log.active()) gDisplay.log.frame(before, FrameLog::nowNs(), changed);
+    FitRect boxes[kChangeBands];
+    const int count = changedBoxes(gDisplay.shown.data(), pixels, boxes);
+    if (count > 0) {
+        copyBoxes(gDisplay.shown.data(), pixels, boxes, count);
+        showBoxes(gDisplay.canvas, pixels, boxes, count);
+    }
+    if (gDisplay.log.active()) gDisplay.log.frame(before, FrameLog::nowNs(), count > 0);
 }
 
 void redrawWindow() {
-    if (gDisplay.texture) drawTexture();
+    if (gDisplay.window) redrawCanvas(gDisplay.canvas, gDisplay.shown.data());
 }
 
 void toggleFullscreen() {
@@ -356,8 +237,7 @@ void captureMouse(bool captured) {
 void closeDisplay() {
     gDisplay.log.close();
     captureMouse(false);
-    if (gDisplay.texture) SDL_DestroyTexture(gDisplay.texture);
-    if (gDisplay.renderer) SDL_DestroyRenderer(gDisplay.renderer);
+    closeCanvas(gDisplay.canvas);
     if (gDisplay.window) SDL_DestroyWindow(gDisplay.window);
     // Gives back the screen saver and everything else video took over.
     if (gDisplay.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
