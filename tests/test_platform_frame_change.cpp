@@ -3,6 +3,7 @@
 // the kept frame equal to the new one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/screen.h"
@@ -67,6 +68,55 @@ TEST(FrameChange, AnyChangeIsFoundAndCopied) {
     copyBoxes(f.shown.data(), f.frame.data(), boxes, count);
     EXPECT_EQ(f.shown, f.frame);
     EXPECT_EQ(changedBoxes(f.shown.data(), f.frame.data(), boxes), 0);
+}
+
+// The boxes as a plain search finds them: every pixel of the band looked at.
+std::vector<FitRect> boxesByLooking(const Frames& f) {
+    std::vector<FitRect> boxes;
+    for (int band = 0; band < kChangeBands; ++band) {
+        int left = kScreenWidth, right = 0, top = -1, bottom = 0;
+        for (int y = band * kChangeBandRows; y < (band + 1) * kChangeBandRows; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const size_t at = size_t(y) * kScreenWidth + x;
+                if (f.shown[at] == f.frame[at]) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                if (top < 0) top = y;
+                bottom = y + 1;
+            }
+        if (top >= 0) boxes.push_back(FitRect{left, top, right - left, bottom - top});
+    }
+    return boxes;
+}
+
+TEST(FrameChange, BoxesAreTheSmallestAPlainSearchFinds) {
+    // Small clusters of changes, as a moving figure and hand make them, in
+    // rows whose changes lie inside, across and outside the box so far.
+    uint32_t state = 7;
+    auto next = [&state](int below) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % uint32_t(below));
+    };
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        Frames f;
+        for (int cluster = 0; cluster < 1 + next(6); ++cluster) {
+            const int x0 = next(kScreenWidth), y0 = next(kScreenHeight), size = 1 + next(40);
+            for (int i = 0; i < 1 + next(30); ++i)
+                f.change(std::min(kScreenWidth - 1, x0 + next(size)),
+                         std::min(kScreenHeight - 1, y0 + next(size)));
+        }
+        FitRect boxes[kChangeBands];
+        const int count = changedBoxes(f.shown.data(), f.frame.data(), boxes);
+        const std::vector<FitRect> expected = boxesByLooking(f);
+        ASSERT_EQ(count, int(expected.size()));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(boxes[i].x, expected[i].x);
+            EXPECT_EQ(boxes[i].y, expected[i].y);
+            EXPECT_EQ(boxes[i].width, expected[i].width);
+            EXPECT_EQ(boxes[i].height, expected[i].height);
+        }
+    }
 }
 
 } // namespace
