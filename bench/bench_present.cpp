@@ -1,9 +1,10 @@
 // What a present costs the SDL display (runtime/platform/sdl_display.cpp)
 // on SDL's dummy video driver, where the software renderer draws into
 // memory: a frame equal to the one on screen (only the comparison with the
-// kept copy), and a frame that differs in its last row (the whole
-// comparison, the copy, the upload, the conversion to the window's pixels
-// and the present), beside memcmp and memcpy of the same 614,400 bytes. The
+// kept copy), a frame that differs in its last row (the whole comparison,
+// then the conversion and present of that row), and a frame that differs
+// everywhere (comparison, copy, conversion of the whole frame, present),
+// beside memcmp and memcpy of the same 614,400 bytes. The
 // X server's share of a real present is not in these; scripts/measure-realtime
 // has it.
 #include <benchmark/benchmark.h>
@@ -75,6 +76,18 @@ void BM_PresentChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PresentChanged);
+
+// Every pixel changed: the whole comparison, copy, conversion and present.
+void BM_PresentWhollyChanged(benchmark::State& state) {
+    if (!displayOpen()) return state.SkipWithError("no display");
+    const std::vector<uint16_t> a = picture(0), b = picture(0x5A5A);
+    bool second = false;
+    for (auto _ : state) {
+        platform::presentFrame(second ? b.data() : a.data());
+        second = !second;
+    }
+}
+BENCHMARK(BM_PresentWhollyChanged);
 
 } // namespace
 

@@ -1,7 +1,8 @@
-// Which of SDL's renderers shows the frame: SDL's software renderer where
-// OpenGL would be drawn on the CPU anyway (Mesa's llvmpipe, softpipe or
-// swrast: the frame would be converted to 32 bits, uploaded and drawn by
-// two extra threads for nothing), the accelerated one on a real GPU.
+// How the frame is shown: drawn by the CPU into the window's framebuffer
+// (as SDL's software renderer would, sdl_canvas.h) where OpenGL would be
+// drawn on the CPU anyway (Mesa's llvmpipe, softpipe or swrast: the frame
+// would be converted to 32 bits, uploaded and drawn by two extra threads
+// for nothing); SDL's accelerated renderer on a real GPU.
 // SDL-free so the rules can be tested alone; sdl_display.cpp asks them once,
 // before it makes the window, whose flags depend on the answer.
 #pragma once
@@ -36,7 +37,8 @@ bool openGlOnlyInSoftware(const XServerGl& server, bool glRedirected);
 
 // What to make, in the order tried.
 enum class RendererPlan {
-    Software,              // SDL's software renderer (the accelerated one if that fails)
+    Software,              // the window's framebuffer, drawn by the CPU (SDL's software
+                           // renderer where that cannot be had, the accelerated one if that fails)
     Accelerated,           // SDL's accelerated renderer (the software one if that fails)
     AcceleratedUnlessCpuGl // accelerated, replaced by software when its OpenGL names a CPU rasteriser
 };
