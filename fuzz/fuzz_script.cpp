@@ -1,0 +1,53 @@
+// Fuzz target: the headless input script. The bytes are the script's text;
+// what the parser accepts is ordered by frame as a headless run orders it,
+// and each frame's events go through the window's message handling into the
+// key flags and the mouse device, which the frame's poll then reads. An
+// event that ends the program (Escape, Pause, close, quit) ends the run.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "keys.h"
+#include "mouse.h"
+#include "script.h"
+#include "window.h"
+
+namespace {
+
+using platform::Event;
+
+bool endsProgram(const Event& e) {
+    return e.kind == Event::Close || e.kind == Event::Quit ||
+           (e.kind == Event::KeyDown && (e.key == platform::vk::Escape || e.key == platform::vk::Pause));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    initMouse(MouseVariant::Game);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    std::vector<platform::ScriptedEvent> events;
+    std::string error;
+    if (!parseScript(std::string(reinterpret_cast<const char*>(data), size), events, error)) {
+        expect(!error.empty(), "a message for a script not understood");
+        return 0;
+    }
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const platform::ScriptedEvent& a, const platform::ScriptedEvent& b) { return a.frame < b.frame; });
+    resetMouseDevice();
+    keyState = KeyState{};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        expect(events[i].frame >= 0, "frames counted from 0");
+        if (endsProgram(events[i].event)) break;
+        windowProc(events[i].event);
+        // The frame's poll, once its events are handled.
+        if (i + 1 == events.size() || events[i + 1].frame != events[i].frame) pollMouse();
+    }
+    return 0;
+}
