@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "commands.h"
+#include "editor_texts.h"
 #include "editor_trace.h"
 #include "frame.h"
 #include "menu.h"
@@ -57,6 +58,7 @@ ProgramHooks editorHooks(EditorState& editor) {
 }
 
 void startEditor(EditorState& editor, const DisplayOptions& display) {
+    editor.texts = &editorTextsFor(currentLanguage());
     createMainWindow("ubek_XQ", editorHooks(editor));
     initVideo(display);
     initMouse(MouseVariant::Editor);

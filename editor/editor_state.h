@@ -1,22 +1,15 @@
 // Everything the editor keeps for its whole run: the menu row, the enemy
-// counter, the load and relink flags and the Body being edited. One instance,
-// `editorState`, lives for the run; the frame steps take it by reference, and
-// the runtime's hooks (the menu keys, the trace) are given it as context.
+// counter, the load and relink flags, the Body being edited and the table of
+// texts. One instance, `editorState`, lives for the run; the frame steps take
+// it by reference, and the runtime's hooks (the menu keys, the trace) are
+// given it as context.
 #pragma once
 #include <cstdint>
 
+#include "editor_texts.h"
+#include "menu_rows.h"
 #include "model/body.h"
 #include "model/enemy_file.h"
-
-// Menu rows, top to bottom: three commands, the eleven parts head to left
-// foot, TEST.
-constexpr int32_t kRowSave = 0;
-constexpr int32_t kRowLoad = 1;
-constexpr int32_t kRowReset = 2;
-constexpr int32_t kFirstPartRow = 3;                           // head
-constexpr int32_t kRelinkRow = kFirstPartRow + kPartCount - 2; // leftFoot; a frame here arms the relink
-constexpr int32_t kTestRow = kRelinkRow + 1;
-constexpr int32_t kMenuRows = kTestRow + 1;
 
 struct EditorState {
     int32_t menuSelection = kRowSave;
@@ -29,6 +22,8 @@ struct EditorState {
     Body body{};
     // A failed save is told once on stderr, not on every frame B is held.
     bool saveFailureReported = false;
+    // The texts of the language chosen at start-up.
+    const EditorTexts* texts = &kJapaneseEditorTexts;
 };
 
 extern EditorState editorState;

@@ -31,6 +31,64 @@ void keepInBox(BodyPart& soulPart) {
     if (soulPart.y < 0.0f) soulPart.y += kPushBack;
 }
 
+// A part hangs from the soul when its chain of links leads there.
+bool hangsFromSoul(const Body& body, const BodyPart& part) {
+    int32_t link = part.parent;
+    for (int walked = 0; walked < kPartCount; ++walked) {
+        const int index = link - 1;
+        if (index < 0 || index >= kPartCount) return false;
+        if (index == Body::soul) return true;
+        link = body.parts[index].parent;
+    }
+    return false; // the links go round in a circle
+}
+
+bool showsOnScreen(const BodyPart& r) {
+    return r.x < kScreenWidth && r.x + r.width > 0.0f && r.y < kScreenHeight && r.y + r.height > 0.0f;
+}
+
+// Where the figure that hangs from the soul is: whether any of its parts
+// shows on the screen, and the centre of the box around them all.
+struct FigurePlace {
+    int hanging = 0;
+    bool shows = false;
+    float centreX = 0.0f, centreY = 0.0f;
+};
+
+FigurePlace placeOfFigure(const Body& body) {
+    FigurePlace place;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 1; i < kPartCount; ++i) {
+        if (!hangsFromSoul(body, body.parts[i])) continue;
+        const BodyPart r = resolvePart(body, body.parts[i]);
+        if (showsOnScreen(r)) place.shows = true;
+        const float r2 = r.x + r.width, b2 = r.y + r.height;
+        left = place.hanging ? std::fmin(left, r.x) : r.x;
+        top = place.hanging ? std::fmin(top, r.y) : r.y;
+        right = place.hanging ? std::fmax(right, r2) : r2;
+        bottom = place.hanging ? std::fmax(bottom, b2) : b2;
+        ++place.hanging;
+    }
+    place.centreX = left / 2.0f + right / 2.0f;
+    place.centreY = top / 2.0f + bottom / 2.0f;
+    return place;
+}
+
+// A figure wholly off the screen is out of the hand's reach (the hand never
+// leaves the screen): it comes back toward the middle of the screen, at the
+// full step, instead of running on. Once a part shows, the flight takes over.
+bool returnToScreen(const Body& body, BodyPart& soulPart) {
+    const FigurePlace place = placeOfFigure(body);
+    if (place.hanging == 0 || place.shows) return false;
+    const double dx = kScreenWidth / 2.0 - place.centreX;
+    const double dy = kScreenHeight / 2.0 - place.centreY;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    if (!(distance > 0.0) || !std::isfinite(distance)) return false;
+    movePart(soulPart, static_cast<float>(kFleeStep * dx / distance),
+             static_cast<float>(kFleeStep * dy / distance));
+    return true;
+}
+
 constexpr float kBleedLoss = 1.0f;
 constexpr float kHeadBleeding = -3.0f;
 
@@ -38,6 +96,10 @@ constexpr float kHeadBleeding = -3.0f;
 
 void fleeFromHand(GameState& game, const MouseState& mouse) {
     BodyPart& soulPart = game.body.parts[Body::soul];
+    if (returnToScreen(game.body, soulPart)) {
+        keepInBox(soulPart);
+        return;
+    }
     // Whole pixels from the hand to the soul.
     const int32_t dx = truncToInt(static_cast<double>(soulPart.x) - mouse.mouseX);
     const int32_t dy = truncToInt(static_cast<double>(soulPart.y) - mouse.mouseY);

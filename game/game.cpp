@@ -1,12 +1,13 @@
 #include "game.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "fatal.h"
 #include "frame.h"
 #include "game_trace.h"
 #include "highscore.h"
+#include "language.h"
+#include "model/files.h"
 #include "play.h"
 #include "soundbank.h"
 #include "title.h"
@@ -30,13 +31,16 @@ void buildSoundBank() {
     const char* failedFile = nullptr;
     if (initSound(&failedFile) != 0) return;
     char message[512];
-    std::snprintf(message, sizeof message, "%s ファイルが見つかりません", failedFile ? failedFile : "");
+    // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
+    std::snprintf(message, sizeof message, runtimeTexts().fileNotFound,
+                  failedFile ? nativePath(failedFile).c_str() : "");
     fatalStop(message);
 }
 
 } // namespace
 
 void startGame(GameState& game, const DisplayOptions& display, uint32_t seed) {
+    game.texts = &gameTextsFor(currentLanguage());
     createMainWindow("qmx_DD", gameHooks(game));
     initVideo(display);
     initMouse(MouseVariant::Game);
@@ -63,8 +67,8 @@ void gameFrame(GameState& game, uint32_t frameStart) {
 }
 
 void runGame(const RunOptions& options) {
-    const uint32_t seed = options.seedGiven ? options.seed : static_cast<uint32_t>(std::time(nullptr));
-    startGame(gameState, options.display, seed);
+    // startRun has settled the seed (--seed, the script's, or the time).
+    startGame(gameState, options.display, options.seed);
     for (;;) {
         const uint32_t frameStart = readTimer();
         gameFrame(gameState, frameStart);

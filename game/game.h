@@ -21,6 +21,7 @@ void startGame(GameState& game, const DisplayOptions& display, uint32_t seed);
 // frame or a frame of play.
 void gameFrame(GameState& game, uint32_t frameStart);
 
-// Start-up and frame loop, seeded by --seed or the time; never returns
+// Start-up and frame loop, seeded as startRun settled it (--seed, the
+// script's seed line, or the time); never returns
 // (every end is a fatal stop).
 [[noreturn]] void runGame(const RunOptions& options);

@@ -1,10 +1,11 @@
 // Everything the game keeps for its whole run: the mode, the stage, the
 // score-attack record, the enemy's Body, the hand's grip, the blood slots,
-// the bleeding counter and the random source. One instance lives in the
+// the bleeding counter, the random source and the table of texts. One instance lives in the
 // game's entry; every step of a frame takes it by reference.
 #pragma once
 #include <cstdint>
 
+#include "game_texts.h"
 #include "model/body.h"
 #include "model/rng.h"
 
@@ -40,4 +41,6 @@ struct GameState {
     BloodSplash bloodSlots[kBloodSlots]{};
     int32_t bleedCounter = kBleedFrames;
     Rng rng;
+    // The texts of the language chosen at start-up.
+    const GameTexts* texts = &kJapaneseGameTexts;
 };

@@ -3,19 +3,30 @@
 #include <cstdarg>
 #include <cstdio>
 
-const char kTextHello[] = "Hello!! QMX world!!";
-const char kTextNormalMode[] = "normal mode ->L Click!";
-const char kTextScoreAttackMode[] = "score attack mode ->R Click!";
-const char kTextHighScore[] = "HIGH SCORE=%4.0f";
-const char kTextClickR[] = "click R button";
-const char kTextStage[] = "%6d";
-const char kTextFps[] = "FPS=%4.2f";
-const char kTextSoul[] = "SOUL x=%4.2f";
-const char kTextScore[] = "score=%4.0f";
-// "あと=%4.2f秒" (remaining ... seconds)
-const char kTextRemaining[] = "\x82\xa0\x82\xc6=%4.2f\x95\x62";
-// "終了 -> space!" (finished)
-const char kTextFinished[] = "\x8f\x49\x97\xb9 -> space!";
+const GameTexts kJapaneseGameTexts = {
+    "Hello!! QMX world!!",
+    "normal mode ->L Click!",
+    "score attack mode ->R Click!",
+    "HIGH SCORE=%4.0f",
+    "click R button",
+    "%6d",
+    "FPS=%4.2f",
+    "SOUL x=%4.2f",
+    "score=%4.0f",
+    "\x82\xa0\x82\xc6=%4.2f\x95\x62", // あと=%4.2f秒 (remaining ... seconds)
+    "\x8f\x49\x97\xb9 -> space!",     // 終了 -> space! (finished)
+};
+
+const GameTexts kEnglishGameTexts = {
+    "Hello!! QMX world!!", "normal mode ->L Click!", "score attack mode ->R Click!",
+    "HIGH SCORE=%4.0f",    "click R button",         "%6d",
+    "FPS=%4.2f",           "SOUL x=%4.2f",           "score=%4.0f",
+    "time left=%4.2fs",    "time up -> space!",
+};
+
+const GameTexts& gameTextsFor(Language language) {
+    return language == Language::English ? kEnglishGameTexts : kJapaneseGameTexts;
+}
 
 namespace {
 char textBuffer[256];

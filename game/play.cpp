@@ -40,18 +40,19 @@ void drawWorld(GameState& game, const MouseState& mouse) {
 
 // An enemy without its torso is finished; the right button takes the next.
 void drawStageTexts(GameState& game, const MouseState& mouse, uint32_t frameStart) {
+    const GameTexts& texts = *game.texts;
     if (!hasParent(game.body.parts[Body::torso])) {
-        drawText(backBuffer, 333, 240, kTextClickR, 255, 255, 255);
+        drawText(backBuffer, 333, 240, texts.clickR, 255, 255, 255);
         if (mouse.rightButton == 1) {
             game.stageLoaded = false;
             game.stage = game.stage + 1;
         }
     }
-    drawText(backBuffer, 523, 33, formatText(kTextStage, game.stage), 255, 12, 13);
+    drawText(backBuffer, 523, 33, formatText(texts.stage, game.stage), 255, 12, 13);
     if (mouse.rightButton == 1) {
-        drawText(backBuffer, 26, 420, formatText(kTextFps, frameRate(frameStart, readTimer())), 100, 255,
+        drawText(backBuffer, 26, 420, formatText(texts.fps, frameRate(frameStart, readTimer())), 100, 255,
                  100);
-        drawText(backBuffer, 400, 20, formatText(kTextSoul, game.body.parts[Body::soul].x), 100, 255, 100);
+        drawText(backBuffer, 400, 20, formatText(texts.soul, game.body.parts[Body::soul].x), 100, 255, 100);
     }
 }
 
@@ -71,12 +72,13 @@ double frameRate(uint32_t frameStart, uint32_t now) {
 
 void clockStep(GameState& game, const KeyState& keys) {
     ScoreRecord& run = game.scoreRecord;
+    const GameTexts& texts = *game.texts;
     run.elapsed = run.elapsed + kClockTick;
-    drawText(backBuffer, 550, 446, formatText(kTextScore, run.score), 255, 255, 255);
+    drawText(backBuffer, 550, 446, formatText(texts.score, run.score), 255, 255, 255);
     if (run.timeUp == 0.0f) {
-        drawText(backBuffer, 20, 446, formatText(kTextRemaining, 30.0 - run.elapsed), 255, 255, 255);
+        drawText(backBuffer, 20, 446, formatText(texts.remaining, 30.0 - run.elapsed), 255, 255, 255);
     } else {
-        drawText(backBuffer, 250, 256, kTextFinished, 255, 255, 255);
+        drawText(backBuffer, 250, 256, texts.finished, 255, 255, 255);
         if (getKeySpace(keys) == 1) closeScoreAttack(game);
     }
     // Tested after the countdown is drawn: it shows -0.05 once before the end.

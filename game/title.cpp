@@ -15,10 +15,11 @@ void enterMode(GameState& game, GameMode mode) {
 
 void titleFrame(GameState& game, const MouseState& mouse) {
     blitClipped(backBuffer, 0, 0, kScreenWidth, kScreenHeight, backgroundSurface, 0, 0, ColorKey::Ignore);
-    drawText(backBuffer, 100, 180, kTextHello, 255, 255, 255);
-    drawText(backBuffer, 200, 220, kTextNormalMode, 255, 255, 255);
-    drawText(backBuffer, 200, 260, kTextScoreAttackMode, 255, 255, 255);
-    drawText(backBuffer, 300, 280, formatText(kTextHighScore, game.bestScore), 255, 0, 0);
+    const GameTexts& texts = *game.texts;
+    drawText(backBuffer, 100, 180, texts.hello, 255, 255, 255);
+    drawText(backBuffer, 200, 220, texts.normalMode, 255, 255, 255);
+    drawText(backBuffer, 200, 260, texts.scoreAttackMode, 255, 255, 255);
+    drawText(backBuffer, 300, 280, formatText(texts.highScore, game.bestScore), 255, 0, 0);
 
     if (mouse.leftButton == 1) enterMode(game, GameMode::Normal);
     // Taken after the left button, so it wins when both read 1.

@@ -5,8 +5,13 @@
 
 #include "audio.h"
 #include "platform/platform.h"
+#include "record.h"
+#include "trace.h"
 
 int32_t releaseAll() {
+    // Written out before anything else can go wrong on the way out.
+    closeTrace();
+    closeRecord();
     closeAudio();
     platform::closeDisplay();
     return 1;

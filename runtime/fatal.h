@@ -5,7 +5,8 @@
 #pragma once
 #include <cstdint>
 
-// Gives the display and the audio device back; safe to call at any time.
+// Closes the trace and the record of the run and gives the display and the
+// audio device back; safe to call at any time.
 // Called by fatalStop and at the end of a headless run.
 int32_t releaseAll();
 

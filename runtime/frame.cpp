@@ -4,7 +4,10 @@
 #include <cstdlib>
 
 #include "fatal.h"
+#include "pause_screen.h"
 #include "png_writer.h"
+#include "record.h"
+#include "screenshot.h"
 #include "trace.h"
 #include "video.h"
 #include "window.h"
@@ -35,15 +38,30 @@ void takeShots(int frame) {
     std::exit(0);
 }
 
+// While the window is away no frame runs: the clock, the flight and the
+// blood stand still. The window shows the dimmed frame meanwhile (and is
+// drawn again when exposed); messages are handled as they come.
+void holdWhilePaused() {
+    static Surface picture;
+    composePausedPicture(primarySurface, picture);
+    platform::presentFrame(picture.pixels);
+    while (platform::paused()) {
+        platform::Event message;
+        if (platform::waitEvent(message, 100)) windowProc(message);
+    }
+    platform::presentFrame(primarySurface.pixels);
+}
+
 // Handles messages as they come until the frame's time is over.
 void waitForFrameEnd(uint32_t frameStart) {
     for (;;) {
         handleWaitingMessages();
         const uint32_t now = platform::ticks();
-        if (!(now < frameStart + kFramePeriod)) return;
+        if (!(now < frameStart + kFramePeriod)) break;
         platform::Event message;
         if (platform::waitEvent(message, frameStart + kFramePeriod - now)) windowProc(message);
     }
+    if (platform::paused()) holdWhilePaused();
 }
 
 } // namespace
@@ -62,13 +80,17 @@ uint32_t readTimer() {
 }
 
 void endFrame(uint32_t frameStart) {
+    // The frame has read its input: releases held back for it may follow.
+    platform::frameSeen();
     if (tracing()) writeTraceLine(frameIndex);
     flipFrame();
+    setScreenshotSource(primarySurface.pixels);
     if (platform::isHeadless()) {
         takeShots(frameIndex);
         if (frameIndex + 1 >= headlessRun.frames) finishRun();
-        platform::beginNextFrame();
     }
+    platform::beginNextFrame();
+    recordFrameEnd();
     ++frameIndex;
     waitForFrameEnd(frameStart);
 }

@@ -1,7 +1,8 @@
 // The frame's beginning and end: the timer read at the top of every frame,
 // and endFrame at its bottom, which writes the trace line, shows the frame,
 // takes the screenshots asked for and handles messages until the frame's
-// 50 ms are over; a headless run ends here after its last frame. Each
+// 50 ms are over (and for as long as the program is paused); a headless run
+// ends here after its last frame. Each
 // program's loop calls readTimer, then its frame, then endFrame.
 #pragma once
 #include <cstdint>
@@ -24,6 +25,7 @@ void planHeadlessRun(int frames, std::vector<Shot> shots);
 uint32_t readTimer();
 
 // Writes the frame's trace line, shows the frame, then handles messages
-// until 50 ms have passed since frameStart. Ends a headless run after its
-// last frame with exit code 0.
+// until 50 ms have passed since frameStart; while the window is away (it
+// lost the focus) it shows the frame dimmed and "PAUSED" and waits for it to
+// come back. Ends a headless run after its last frame with exit code 0.
 void endFrame(uint32_t frameStart);

@@ -1,13 +1,14 @@
 #include "run.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "model/data_files.h"
+#include "player_folder.h"
+#include "record.h"
 #include "script.h"
 #include "trace.h"
 
@@ -44,8 +45,12 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
         o.script = value;
     else if (name == "--trace")
         o.trace = value;
+    else if (name == "--record")
+        o.record = value;
     else if (name == "--data")
         o.dataDir = value;
+    else if (name == "--lang")
+        ok = parseLanguage(value, o.language);
     else if (name == "--shot") {
         Shot shot;
         ok = parseShot(value, shot);
@@ -58,30 +63,29 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
     return ok;
 }
 
-bool holdsDataSet(const fs::path& dir) {
-    std::error_code ec;
-    return fs::exists(dir / kOpenHandFile, ec);
-}
-
 [[noreturn]] void failStart(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(1);
 }
 
-void loadScript(const std::string& path) {
-    std::vector<platform::ScriptedEvent> events;
-    if (!path.empty()) {
-        std::ifstream in(path);
-        if (!in) failStart("cannot read the script " + path);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (!parseScript(text.str(), events, error)) failStart(error);
-    }
-    std::stable_sort(
-        events.begin(), events.end(),
-        [](const platform::ScriptedEvent& a, const platform::ScriptedEvent& b) { return a.frame < b.frame; });
-    platform::useHeadless(std::move(events));
+InputScript loadScript(const std::string& path) {
+    InputScript script;
+    if (path.empty()) return script;
+    std::ifstream in(path);
+    if (!in) failStart("cannot read the script " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!parseScript(text.str(), script, error)) failStart(error);
+    return script;
+}
+
+// A seed on the command line wins over the script's: the same input can be
+// tried with another seed.
+void settleSeed(RunOptions& o, const InputScript& script) {
+    if (o.seedGiven) return;
+    o.seed = script.seedGiven ? script.seed : static_cast<uint32_t>(std::time(nullptr));
+    o.seedGiven = true;
 }
 
 // Output paths given relative to where the program was started stay so
@@ -89,18 +93,17 @@ void loadScript(const std::string& path) {
 void anchorOutputs(RunOptions& o) {
     std::error_code ec;
     if (!o.trace.empty()) o.trace = fs::absolute(o.trace, ec).string();
+    if (!o.record.empty()) o.record = fs::absolute(o.record, ec).string();
     for (Shot& shot : o.shots) shot.path = fs::absolute(shot.path, ec).string();
     if (!o.script.empty()) o.script = fs::absolute(o.script, ec).string();
 }
 
 void enterDataFolder(const RunOptions& o, const char* argv0) {
-    fs::path dir = o.dataDir;
-    if (dir.empty())
-        dir = holdsDataSet(fs::current_path()) ? fs::current_path()
-                                               : fs::path(platform::programFolder(argv0)) / "data";
+    std::string dir = o.dataDir, error;
+    if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) failStart(error);
     std::error_code ec;
     fs::current_path(dir, ec);
-    if (ec) failStart("cannot use the data folder " + dir.string() + ": " + ec.message());
+    if (ec) failStart("cannot use the data folder " + dir + ": " + ec.message());
 }
 
 } // namespace
@@ -114,6 +117,8 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
             o.headless = true;
         else if (arg == "--windowed")
             o.display.windowed = true;
+        else if (arg == "--integer-scale")
+            o.display.integerScale = true;
         else if (i + 1 < argc && arg.rfind("--", 0) == 0) {
             if (!takeValue(arg, argv[++i], o, error)) return false;
         } else {
@@ -125,8 +130,8 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
         error = "--headless needs --frames N";
         return false;
     }
-    if (!o.headless && (!o.script.empty() || !o.trace.empty() || !o.shots.empty() || o.frames > 0)) {
-        error = "--frames, --script, --trace and --shot need --headless";
+    if (!o.headless && (!o.shots.empty() || o.frames > 0)) {
+        error = "--frames and --shot need --headless";
         return false;
     }
     return true;
@@ -134,21 +139,27 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
 
 std::string usageText(const char* program, bool withSeed) {
     const std::string seed = withSeed ? " [--seed S]" : "";
-    return std::string("usage: ") + program + " [--windowed] [--scale N] [--data DIR]" + seed +
-           " [--help]\n" + "       " + program +
-           " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." + " [--data DIR]" +
-           seed + "\n";
+    return std::string("usage: ") + program + " [--windowed] [--scale N] [--integer-scale] [--data DIR]" +
+           seed + " [--lang en|ja] [--record FILE] [--script FILE] [--trace FILE] [--help]\n" + "       " +
+           program + " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." +
+           " [--data DIR]" + seed + " [--lang en|ja] [--record FILE]\n";
 }
 
-void startRun(const RunOptions& options, const char* argv0) {
-    RunOptions run = options;
+void startRun(RunOptions& run, const char* argv0) {
+    setLanguage(run.language);
     anchorOutputs(run);
+    InputScript script = loadScript(run.script);
+    settleSeed(run, script);
     if (run.headless) {
-        loadScript(run.script);
+        platform::useHeadless(std::move(script.events));
         planHeadlessRun(run.frames, run.shots);
+    } else if (!run.script.empty()) {
+        platform::replayScript(std::move(script.events));
     }
     enterDataFolder(run, argv0);
     if (!run.trace.empty() && !openTrace(run.trace.c_str())) failStart("cannot write the trace " + run.trace);
+    if (!run.record.empty() && !openRecord(run.record.c_str(), run.seed))
+        failStart("cannot write the record " + run.record);
 }
 
 int programMain(int argc, char** argv, const char* name, bool takesSeed, ProgramEntry entry) {

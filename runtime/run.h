@@ -1,5 +1,6 @@
 // The command line both programs share and the set-up it asks for: backend
-// choice, input script, trace, screenshots, data folder, random seed.
+// choice, input script (headless, or replayed in the window), trace,
+// screenshots, the record of a live run, data folder, random seed, language.
 // programMain is each program's whole main(): it parses the command line,
 // sets up the run and hands over to the program.
 #pragma once
@@ -8,30 +9,38 @@
 #include <vector>
 
 #include "frame.h"
+#include "language.h"
 #include "platform/platform.h"
 
 struct RunOptions {
     bool headless = false;
     platform::DisplayOptions display;
-    int frames = -1; // headless: number of frames to run
-    std::string script;
+    int frames = -1;    // headless: number of frames to run
+    std::string script; // headless input, or a replay in the window
     std::string trace;
+    std::string record; // the live run's input, written as a script
     std::vector<Shot> shots;
     std::string dataDir;
+    // --seed; after startRun, the run's seed: --seed, else the script's
+    // "0 seed S", else the time.
     bool seedGiven = false;
     uint32_t seed = 0;
     bool help = false;
+    Language language = Language::Japanese;
 };
 
 // False with a message when the command line is not understood.
 bool parseCommandLine(int argc, char** argv, RunOptions& options, std::string& error);
 std::string usageText(const char* program, bool withSeed);
 
-// Selects the backend, loads the script, opens the trace, plans the frames
-// and screenshots of a headless run and changes into the data folder
-// (--data, else the current folder if it holds the data set, else the "data"
-// folder beside the program). On failure: a message on stderr and exit 1.
-void startRun(const RunOptions& options, const char* argv0);
+// Sets the language, selects the backend, loads the script (headless, or to
+// replay in the window), settles the seed, opens the trace and the record,
+// plans the frames and screenshots of a headless run and changes into the
+// data folder (--data, else the current folder if it holds the data set,
+// else the "data" folder beside the program, else for an installed program
+// the player's folder; see player_folder.h). On failure: a message on
+// stderr and exit 1.
+void startRun(RunOptions& options, const char* argv0);
 
 // The program itself, given the run's options; it never returns.
 using ProgramEntry = void (*)(const RunOptions& options);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -52,15 +53,19 @@ bool buttonSlot(const std::string& name, MouseSlot& slot) {
     return true;
 }
 
-bool keyCode(const std::string& name, int& code) {
+const std::map<std::string, int>& keyNames() {
     static const std::map<std::string, int> keys = {{"ESCAPE", vk::Escape},   {"PAUSE", vk::Pause},
                                                     {"SPACE", vk::Space},     {"B", vk::B},
                                                     {"UP", vk::Up},           {"DOWN", vk::Down},
                                                     {"LEFT", vk::Left},       {"RIGHT", vk::Right},
                                                     {"NUMPAD2", vk::Numpad2}, {"NUMPAD4", vk::Numpad4},
                                                     {"NUMPAD6", vk::Numpad6}, {"NUMPAD8", vk::Numpad8}};
-    auto it = keys.find(name);
-    if (it != keys.end()) {
+    return keys;
+}
+
+bool keyCode(const std::string& name, int& code) {
+    auto it = keyNames().find(name);
+    if (it != keyNames().end()) {
         code = it->second;
         return true;
     }
@@ -106,9 +111,46 @@ bool parseEvent(const std::vector<std::string>& w, std::vector<Event>& out) {
     return false;
 }
 
+// A seed: decimal, 0 to 4294967295.
+bool parseSeed(const std::string& word, uint32_t& seed) {
+    if (word.empty() || word.size() > 10 || word.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long long v = std::strtoull(word.c_str(), nullptr, 10);
+    if (v > 0xFFFFFFFFull) return false;
+    seed = uint32_t(v);
+    return true;
+}
+
+// The seed line's own rules; false with the reason in `why`.
+bool takeSeed(const std::vector<std::string>& w, long frame, InputScript& script, std::string& why) {
+    if (w.size() != 3 || !parseSeed(w[2], script.seed)) return false;
+    if (frame != 0) why = " (the seed belongs to frame 0)";
+    if (script.seedGiven) why = " (the seed is given twice)";
+    script.seedGiven = true;
+    return why.empty();
+}
+
+const char* buttonName(platform::MouseSlot slot) {
+    switch (slot) {
+    case MouseSlot::Left: return "left";
+    case MouseSlot::Right: return "right";
+    case MouseSlot::Middle: return "middle";
+    case MouseSlot::Button4: return "button4";
+    default: return nullptr;
+    }
+}
+
+std::string keyName(int code) {
+    for (const auto& [name, value] : keyNames())
+        if (value == code) return name;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", unsigned(code));
+    return hex;
+}
+
 } // namespace
 
-bool parseScript(const std::string& text, std::vector<platform::ScriptedEvent>& events, std::string& error) {
+bool parseScript(const std::string& text, InputScript& script, std::string& error) {
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -119,11 +161,52 @@ bool parseScript(const std::string& text, std::vector<platform::ScriptedEvent>& 
         if (w.empty()) continue;
         long frame;
         std::vector<Event> parsed;
-        if (w.size() < 2 || !parseInt(w[0], frame) || frame < 0 || !parseEvent(w, parsed)) {
-            error = "script line " + std::to_string(number) + " not understood: " + line;
+        std::string why;
+        const bool understood = w.size() >= 2 && parseInt(w[0], frame) && frame >= 0 &&
+                                (w[1] == "seed" ? takeSeed(w, frame, script, why) : parseEvent(w, parsed));
+        if (!understood) {
+            error = "script line " + std::to_string(number) + " not understood: " + line + why;
             return false;
         }
-        for (const Event& e : parsed) events.push_back({int(frame), e});
+        for (const Event& e : parsed) script.events.push_back({int(frame), e});
     }
     return true;
 }
+
+bool parseScript(const std::string& text, std::vector<platform::ScriptedEvent>& events, std::string& error) {
+    InputScript script;
+    if (!parseScript(text, script, error)) return false;
+    events.insert(events.end(), script.events.begin(), script.events.end());
+    return true;
+}
+
+bool scriptLine(int frame, const Event& event, std::string& line) {
+    std::string what;
+    switch (event.kind) {
+    case Event::Mouse:
+        if (event.slot == MouseSlot::X || event.slot == MouseSlot::Y || event.slot == MouseSlot::Wheel) {
+            const char* verb = event.slot == MouseSlot::X   ? "movex"
+                               : event.slot == MouseSlot::Y ? "movey"
+                                                            : "wheel";
+            what = std::string(verb) + " " + std::to_string(event.data);
+        } else if (const char* button = buttonName(event.slot)) {
+            if (event.data != 0 && event.data != platform::kButtonPressed) return false;
+            what = std::string(event.data ? "press " : "release ") + button;
+        } else {
+            return false;
+        }
+        break;
+    case Event::KeyDown:
+    case Event::KeyUp:
+        if (event.key <= 0 || event.key > 0xFF) return false;
+        what = std::string(event.kind == Event::KeyDown ? "keydown " : "keyup ") + keyName(event.key);
+        break;
+    case Event::Close: what = "close"; break;
+    case Event::Quit: what = "quit"; break;
+    default: return false;
+    }
+    line = std::to_string(frame) + " " + what;
+    return true;
+}
+
+std::string seedLine(uint32_t seed) { return "0 seed " + std::to_string(seed); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fatal.h"
+#include "language.h"
 #include "model/files.h"
 #include "model/floatconv.h"
 #include "pixels/image_scale.h"
@@ -20,7 +21,7 @@ int32_t initVideo(const DisplayOptions& options) {
     window.title = mainWindowTitle();
     std::string error;
     if (!platform::openDisplay(window, error)) {
-        const std::string text = "No display could be opened: " + error;
+        const std::string text = runtimeTexts().noDisplay + error;
         fatalStop(text.c_str());
     }
     for (Surface* s : {&primarySurface, &backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface})
@@ -55,7 +56,8 @@ void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, in
     Image image;
     if (!platform::loadBmp(nativePath(fileName).c_str(), image)) {
         char message[512];
-        std::snprintf(message, sizeof message, "%s ファイルが見つかりません", fileName);
+        // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
+        std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());
         fatalStop(message);
     }
     copyImage(surface, scaleImage(image, width, height), x, y);

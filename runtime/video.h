@@ -27,7 +27,8 @@ void flipFrame();
 // Loads a .bmp file into the surface at (x, y), scaled to width x height (a
 // 0 keeps the image's own size; shrinking averages, enlarging repeats
 // pixels). Only the image's area, cut to the surface, is written. A file that
-// cannot be loaded ends the program: "<name> ファイルが見つかりません".
+// cannot be loaded ends the program: "<name> ファイルが見つかりません"
+// (runtimeTexts().fileNotFound).
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height);
 
 // Makes pixel value 0 transparent in keyed copies from the surface.

@@ -5,6 +5,8 @@
 #include "fatal.h"
 #include "keys.h"
 #include "mouse.h"
+#include "record.h"
+#include "screenshot.h"
 #include "trace.h"
 
 namespace vk = platform::vk;
@@ -25,6 +27,7 @@ void createMainWindow(const char* title, const ProgramHooks& hooks) {
 const char* mainWindowTitle() { return windowTitle.c_str(); }
 
 void windowProc(const platform::Event& message) {
+    recordEvent(message);
     switch (message.kind) {
     case platform::Event::Mouse: queueMouseEvent(message.slot, message.data); break;
     case platform::Event::KeyDown: {
@@ -42,6 +45,7 @@ void windowProc(const platform::Event& message) {
     }
     case platform::Event::Close:
     case platform::Event::Quit: fatalStop(nullptr);
+    case platform::Event::Screenshot: saveScreenshot(); break;
     case platform::Event::None: break;
     }
 }

@@ -1,6 +1,7 @@
 // The program's one window and its message handling: key messages set and
 // clear the key flags (Escape and Pause end the program), mouse events go to
-// the device buffer, the close request and quit end the program. Each
+// the device buffer, the close request and quit end the program, F12 takes a
+// screenshot; a live run's record gets every message handled. Each
 // program's start-up calls createMainWindow first, with the hooks through
 // which the runtime calls back into the program.
 #pragma once

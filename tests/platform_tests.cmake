@@ -4,13 +4,18 @@ qmx_test(test_platform_keys qmx_platform)
 qmx_test(test_platform_event_queue qmx_platform)
 qmx_test(test_platform_headless qmx_platform)
 qmx_test(test_platform_bmp qmx_platform)
+qmx_test(test_platform_screen_fit qmx_platform)
 # The SDL backend itself, on SDL's dummy video and audio drivers.
 qmx_test(test_platform_sdl qmx_platform)
 
 # The real SDL backend under Xvfb, driven by real X input; skipped (77)
 # where Xvfb or xdotool is missing.
-if(TARGET game)
+if(TARGET game AND TARGET editor)
+  set(QMX_DESKTOP ${CMAKE_CURRENT_LIST_DIR}/desktop)
   add_test(NAME desktop_game
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/desktop_test.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
-  set_tests_properties(desktop_game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 90)
+           COMMAND ${QMX_DESKTOP}/desktop_game.sh $<TARGET_FILE:game> $<TARGET_FILE:editor> ${QMX_DATA_DIR})
+  add_test(NAME desktop_wm COMMAND ${QMX_DESKTOP}/desktop_wm.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
+  add_test(NAME desktop_box COMMAND ${QMX_DESKTOP}/desktop_box.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
+  add_test(NAME desktop_replay COMMAND ${QMX_DESKTOP}/desktop_replay.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
+  set_tests_properties(desktop_game desktop_wm desktop_box desktop_replay PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

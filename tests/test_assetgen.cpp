@@ -1,7 +1,8 @@
 // Tests of the data set generator: runs assetgen into temporary folders and
 // checks the files the programs will load (names, formats, sizes), the
-// enemy sheets against their enemy files, determinism, and that an
-// author's enemy file or a player's high score is never overwritten.
+// enemy sheets against their enemy files, determinism, that an author's
+// enemy file or a player's high score is never overwritten, and the desktop
+// icons.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -432,6 +433,37 @@ TEST(Assetgen, KeepsTheAuthorsEnemyFileAndThePlayersHighScore) {
         << "missing enemy files are written";
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         EXPECT_NE(entry.path().extension(), ".part") << "no temporary file is left behind";
+    fs::remove_all(dir);
+}
+
+TEST(Assetgen, IconsForEveryThemeSizeWithAlpha) {
+    const fs::path dir = freshFolder("icons");
+    const std::string command = std::string("\"") + ASSETGEN_BINARY + "\" \"" + (dir / "data").string() +
+                                "\" --icons \"" + (dir / "icons").string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    int files = 0;
+    for (const int size : {48, 64, 128, 256})
+        for (const char* name : {"qmx.png", "qmx-editor.png"}) {
+            const fs::path file =
+                dir / "icons" / (std::to_string(size) + "x" + std::to_string(size)) / "apps" / name;
+            SCOPED_TRACE(file.string());
+            const Bytes png = readBytes(file);
+            ASSERT_GT(png.size(), 33u);
+            EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), png.begin()));
+            // IHDR: big-endian width and height, then bit depth 8 and colour type 6 (RGBA).
+            const auto be32 = [&](size_t at) {
+                return uint32_t(png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]);
+            };
+            EXPECT_EQ(be32(16), uint32_t(size));
+            EXPECT_EQ(be32(20), uint32_t(size));
+            EXPECT_EQ(png[24], 8);
+            EXPECT_EQ(png[25], 6);
+            ++files;
+        }
+    EXPECT_EQ(files, 8);
+    EXPECT_EQ(folderContents(dir / "data").size(), 8u + 8u + 3u + 4u + 9u)
+        << "the icons stay out of the data set";
     fs::remove_all(dir);
 }
 

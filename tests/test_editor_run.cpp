@@ -1,6 +1,8 @@
 // The editor program run headless from a script: marking a rectangle and
 // saving it, the menu keys through the real window procedure, a save into a
-// folder that refuses it; and the game playing the enemy the editor saved.
+// folder that refuses it, the texts in English; and the game playing the
+// enemy the editor saved.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,9 @@ void expectHeadRect(const TracePart& p) {
 
 class EditorRun : public DataFolderTest {
 protected:
-    std::vector<Json> run(const std::string& script, int frames, ProgramResult& result) {
-        result = runHeadless(EDITOR_BINARY, dir, frames, writeScript(dir, script), trace);
+    std::vector<Json> run(const std::string& script, int frames, ProgramResult& result,
+                          const std::vector<std::string>& extra = {}) {
+        result = runHeadless(EDITOR_BINARY, dir, frames, writeScript(dir, script), trace, extra);
         std::string errors;
         std::vector<Json> lines = readTrace(trace, &errors);
         EXPECT_TRUE(errors.empty()) << errors;
@@ -141,7 +144,35 @@ TEST_F(EditorRun, MissingSheetStopsWithItsMessage) {
     ProgramResult result;
     run("1 keydown RIGHT\n2 keyup RIGHT\n", 10, result);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("body\\ene1.bmp"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("body/ene1.bmp ファイルが見つかりません"), std::string::npos) << result.err;
+}
+
+TEST_F(EditorRun, EnglishOnRequest) {
+    ProgramResult result;
+    const std::vector<Json> lines = run("1 keydown DOWN\n", 2, result, {"--lang", "en"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(lines.size(), 2u);
+    const char* const rows[] = {"SAVE",      "LOAD",       "RESET",      "head",      "torso",
+                                "hips",      "right arm",  "right hand", "left arm",  "left hand",
+                                "right leg", "right foot", "left leg",   "left foot", "TEST"};
+    const std::vector<TraceText> texts = traceTexts(lines[1]);
+    std::vector<std::string> menu;
+    for (const TraceText& t : texts)
+        if (t.x == 500 && t.y < 400) menu.push_back(t.text);
+    EXPECT_EQ(menu, std::vector<std::string>(std::begin(rows), std::end(rows)));
+    const TraceText* cursor = findText(texts, "->");
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->y, 40); // on LOAD after one press
+    const TraceText* hint = findText(texts, "arrows: enemy");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->x, 500);
+    EXPECT_EQ(hint->y, 460);
+    EXPECT_TRUE(hasTextStartingWith(lines[1], "soul x y="));
+
+    std::remove((dir + "/body/ene1.bmp").c_str());
+    run("1 keydown RIGHT\n2 keyup RIGHT\n", 10, result, {"--lang", "en"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "body/ene1.bmp: file not found\n");
 }
 
 } // namespace

@@ -72,6 +72,8 @@ TEST_F(FlightTest, LostLegsAndHipsSlowOnlyTheSidewaysRun) {
 }
 
 TEST_F(FlightTest, SoulIsPushedBackIntoItsBox) {
+    // Nothing hangs from the soul, so none of these places is out of reach.
+    tearOff(Body::head);
     struct {
         float x, y;
         int handX, handY;
@@ -97,6 +99,48 @@ TEST_F(FlightTest, SoulIsPushedBackIntoItsBox) {
     handAt(600, 100);
     for (int i = 0; i < 5; ++i) fleeFromHand(game, mouse);
     EXPECT_EQ(s.x, 679.0f);
+}
+
+TEST_F(FlightTest, FigureWhollyOffTheScreenWalksBackTowardItsMiddle) {
+    // The tiny figure hangs 15..85 pixels right of the soul and 0..120 below.
+    struct {
+        const char* name;
+        float x, y;
+        int handX, handY;
+        bool back; // steps toward the screen rather than away from the hand
+    } cases[] = {
+        {"beyond the right edge", 630, 200, 100, 200, true},
+        {"under the bottom edge", 300, 480, 300, 300, true},
+        {"in the bottom-right corner", 672, 478, 0, 0, true},
+        {"one pixel of the head shows", 624.5f, 200, 100, 200, false},
+        {"the head still shows at the bottom", 300, 470, 300, 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpFigure(game, c.x, c.y);
+        handAt(c.handX, c.handY);
+        fleeFromHand(game, mouse);
+        const BodyPart& s = game.body.parts[Body::soul];
+        // The figure's middle, right of and below the soul.
+        const double toX = 320.0 - (c.x + 50.0), toY = 240.0 - (c.y + 60.0);
+        const double length = std::sqrt(toX * toX + toY * toY);
+        if (c.back) {
+            EXPECT_NEAR(s.x, c.x + 8.0 * toX / length, 1e-3);
+            EXPECT_NEAR(s.y, c.y + 8.0 * toY / length, 1e-3);
+        } else {
+            // The flight as always: away from the hand.
+            EXPECT_GT((s.x - c.x) * (c.x - c.handX) + (s.y - c.y) * (c.y - c.handY), 0.0f);
+        }
+        EXPECT_EQ(s.vx, 0.0f);
+        EXPECT_EQ(s.vy, 0.0f);
+    }
+    // Torn-off parts do not count: with the head gone nothing hangs from the
+    // soul, which runs from the hand wherever it is.
+    setUpFigure(game, 630, 200);
+    tearOff(Body::head);
+    handAt(100, 200);
+    fleeFromHand(game, mouse);
+    EXPECT_EQ(game.body.parts[Body::soul].x, 638.0f);
 }
 
 TEST_F(FlightTest, HandOnTheSoulLeavesItWhereItIs) {

@@ -1,7 +1,7 @@
 // Headless runs of the real game binary on a tiny data set: the title, each
 // mode, the readouts, the score-attack countdown and its close into the
-// high-score file, the stage cycle, the outline keys, and a sound file that
-// cannot be loaded.
+// high-score file, the stage cycle, the outline keys, a sound file that
+// cannot be loaded, and all of it in English on request.
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -43,10 +43,13 @@ float floatAt(const Bytes& bytes, std::size_t offset) {
 class GameRunTest : public DataFolderTest {
 protected:
     // Runs the game for `frames` frames with the script; the trace lines.
-    std::vector<Json> play(int frames, const std::string& script, ProgramResult* result = nullptr) {
+    // `extra`: further arguments, such as --lang en.
+    std::vector<Json> play(int frames, const std::string& script, ProgramResult* result = nullptr,
+                           std::vector<std::string> extra = {}) {
         writeBytes(dir + "/script.txt", Bytes(script.begin(), script.end()));
+        extra.insert(extra.begin(), {"--seed", "1"});
         const ProgramResult r =
-            runHeadless(GAME_BINARY, dir, frames, dir + "/script.txt", dir + "/trace.jsonl", {"--seed", "1"});
+            runHeadless(GAME_BINARY, dir, frames, dir + "/script.txt", dir + "/trace.jsonl", extra);
         if (result) *result = r;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         std::string errors;
@@ -56,6 +59,12 @@ protected:
         return lines;
     }
 };
+
+bool isAscii(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
 bool hasReadouts(const Json& line) {
     return hasTextStartingWith(line, "FPS=") || hasTextStartingWith(line, "SOUL x=");
@@ -271,8 +280,8 @@ TEST_F(GameRunTest, SoundFileThatCannotBeLoadedEndsTheStartWithItsName) {
         bool broken;
         const char* message;
     } cases[] = {
-        {"wave2/himei5.wav", false, "wave2\\himei5.wav ファイルが見つかりません"},
-        {"wave2/Kill.wav", true, "wave2\\Kill.wav ファイルが見つかりません"},
+        {"wave2/himei5.wav", false, "wave2/himei5.wav ファイルが見つかりません"},
+        {"wave2/Kill.wav", true, "wave2/Kill.wav ファイルが見つかりません"},
     };
     for (const auto& c : cases) {
         writeTinyDataSet(dir);
@@ -285,4 +294,95 @@ TEST_F(GameRunTest, SoundFileThatCannotBeLoadedEndsTheStartWithItsName) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(readTrace(dir + "/trace.jsonl").empty()); // no frame ran
     }
+}
+
+TEST_F(GameRunTest, EnglishOnRequestThroughAWholeScoreAttack) {
+    // Right held on the title enters score attack and shows the readouts;
+    // the clock runs out, space closes the run, the title comes back.
+    const auto lines = play(612, "1 press right\n4 release right\n610 keydown SPACE\n611 keyup SPACE\n",
+                            nullptr, {"--lang", "en"});
+    const struct {
+        int frame;
+        const char* text;
+        int x, y;
+    } expected[] = {
+        {0, "Hello!! QMX world!!", 100, 180}, {0, "score attack mode ->R Click!", 200, 260},
+        {2, "time left=29.95s", 20, 446},     {2, "score=   0", 550, 446},
+        {602, "time left=-0.05s", 20, 446},   {603, "time up -> space!", 250, 256},
+        {611, "HIGH SCORE=   0", 300, 280},
+    };
+    for (const auto& e : expected) {
+        const auto texts = traceTexts(lines[e.frame]);
+        const TraceText* t = findText(texts, e.text);
+        ASSERT_NE(t, nullptr) << e.frame << " " << e.text;
+        EXPECT_EQ(t->x, e.x) << e.text;
+        EXPECT_EQ(t->y, e.y) << e.text;
+    }
+    EXPECT_TRUE(hasReadouts(lines[2]));
+    for (const Json& line : lines)
+        for (const TraceText& t : traceTexts(line)) EXPECT_TRUE(isAscii(t.text)) << t.text;
+    EXPECT_EQ(readBytes(dir + "/QMX_j.dat").size(), 44u);
+}
+
+TEST_F(GameRunTest, MissingFilesAreToldInTheChosenLanguage) {
+    const struct {
+        const char* file;
+        const char* lang;
+        const char* message;
+    } cases[] = {
+        {"lion.bmp", "en", "lion.bmp: file not found\n"},
+        {"wave2/himei5.wav", "en", "wave2/himei5.wav: file not found\n"},
+        {"lion.bmp", "ja", "lion.bmp ファイルが見つかりません\n"},
+    };
+    for (const auto& c : cases) {
+        writeTinyDataSet(dir);
+        std::filesystem::remove(dir + "/" + c.file);
+        const ProgramResult r = runHeadless(GAME_BINARY, dir, 3, "", "", {"--lang", c.lang});
+        EXPECT_EQ(r.exitCode, 1) << c.file;
+        EXPECT_EQ(r.err, c.message) << c.lang;
+    }
+}
+
+namespace {
+
+// How many parts of the figure (those still hanging from the soul) show on
+// the screen in a trace line.
+int partsOnScreen(const Json& line) {
+    const std::vector<TracePart> parts = traceParts(line);
+    int shown = 0;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        float x = parts[i].x, y = parts[i].y;
+        bool hangs = false;
+        int link = parts[i].parent;
+        for (int walked = 0; link >= 0 && link < kPartCount && walked < kPartCount; ++walked) {
+            x += parts[link].x;
+            y += parts[link].y;
+            hangs = hangs || link == Body::soul;
+            link = parts[link].parent;
+        }
+        if (!hangs) continue; // torn off
+        if (x < 640 && x + parts[i].width > 0 && y < 480 && y + parts[i].height > 0) ++shown;
+    }
+    return shown;
+}
+
+} // namespace
+
+// The hand in the top-left corner drives the figure into the bottom-right
+// corner, where it once stayed out of reach for good: the soul may stand
+// beyond the right edge, the hand cannot, so it could never get behind the
+// figure again. Now the figure peeks back in whenever it has wholly left the
+// screen, and comes back whole once the hand goes to the right edge.
+TEST_F(GameRunTest, FigureDrivenOffTheScreenComesBackWhenTheHandGoesRight) {
+    const int cornered = 300, comeBack = 60; // 15 s in the corner, then 3 s
+    std::string script = "1 press left\n2 release left\n";
+    for (int f = 3; f < 7; ++f) script += std::to_string(f) + " move -200 -200\n";
+    script += std::to_string(cornered) + " move 500 500\n"; // to (640, 480)
+    const auto lines = play(cornered + comeBack, script);
+    for (int f = cornered - 40; f < cornered; f += 2)
+        EXPECT_GT(partsOnScreen(lines[f]) + partsOnScreen(lines[f + 1]), 0) << "frame " << f;
+    const Json& last = lines.back();
+    EXPECT_EQ(traceInt(last, "/mouse/x"_json_pointer), 640);
+    EXPECT_EQ(traceInt(last, "/mouse/y"_json_pointer), 480);
+    EXPECT_EQ(partsOnScreen(last), 11);
 }

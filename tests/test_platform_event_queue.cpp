@@ -90,3 +90,79 @@ TEST(PlatformEventQueue, SumsWrapAroundLikeThe32BitCounts) {
 }
 
 } // namespace
+
+namespace {
+
+Event keyUp(int key) {
+    Event event;
+    event.kind = Event::KeyUp;
+    event.key = key;
+    return event;
+}
+
+// Hands out what can go now, as text ("M12:128 K66 U66"), key-ups as U.
+std::string handOut(EventQueue& queue) {
+    std::string text;
+    Event event;
+    while (queue.pop(event)) {
+        if (!text.empty()) text += ' ';
+        if (event.kind == Event::Mouse)
+            text += "M" + std::to_string(int(event.slot)) + ":" + std::to_string(event.data);
+        else
+            text += (event.kind == Event::KeyUp ? "U" : "K") + std::to_string(event.key);
+    }
+    return text;
+}
+
+TEST(PlatformEventQueue, TapShorterThanAFrameIsSeenByOneFrame) {
+    EventQueue queue;
+    // A click, a B tap and another click inside one frame.
+    queue.push(mouseEvent(MouseSlot::Left, kButtonPressed));
+    queue.push(mouseEvent(MouseSlot::Left, 0));
+    queue.push(keyDown(0x42));
+    queue.push(keyUp(0x42));
+    queue.push(mouseEvent(MouseSlot::Left, kButtonPressed));
+    queue.push(mouseEvent(MouseSlot::Left, 0));
+    EXPECT_EQ(handOut(queue), "M12:128");
+    EXPECT_FALSE(queue.ready()) << "the release waits, and all behind it";
+    queue.frameSeen();
+    EXPECT_EQ(handOut(queue), "M12:0 K66");
+    queue.frameSeen();
+    EXPECT_EQ(handOut(queue), "U66 M12:128");
+    queue.frameSeen();
+    EXPECT_EQ(handOut(queue), "M12:0");
+    EXPECT_TRUE(queue.empty());
+}
+
+TEST(PlatformEventQueue, ReleaseOfAPressSeenByAFrameIsNotHeld) {
+    EventQueue queue;
+    queue.push(mouseEvent(MouseSlot::Right, kButtonPressed));
+    queue.push(keyDown(0x20));
+    EXPECT_EQ(handOut(queue), "M13:128 K32");
+    queue.frameSeen();
+    queue.push(mouseEvent(MouseSlot::Right, 0));
+    queue.push(keyUp(0x20));
+    queue.push(mouseEvent(MouseSlot::Left, 0)); // a release without its press
+    EXPECT_EQ(handOut(queue), "M13:0 U32 M12:0");
+}
+
+TEST(PlatformEventQueue, LosingTheFocusReleasesWhatIsDown) {
+    EventQueue queue;
+    queue.push(mouseEvent(MouseSlot::Left, kButtonPressed));
+    queue.push(mouseEvent(MouseSlot::Middle, kButtonPressed));
+    queue.push(mouseEvent(MouseSlot::Middle, 0));
+    queue.push(keyDown(0x42));
+    queue.push(keyDown(0x25));
+    queue.push(keyUp(0x25));
+    queue.releaseAllHeld();
+    queue.frameSeen(); // not handed out yet: nothing is held back
+    EXPECT_EQ(handOut(queue), "M12:128 M14:128");
+    queue.frameSeen();
+    EXPECT_EQ(handOut(queue), "M14:0 K66 K37");
+    queue.frameSeen();
+    EXPECT_EQ(handOut(queue), "U37 M12:0 U66");
+    queue.releaseAllHeld();
+    EXPECT_TRUE(queue.empty()) << "nothing is down any more";
+}
+
+} // namespace

@@ -29,7 +29,8 @@ TEST(CommandLine, NothingGivenIsTheDesktopGame) {
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_FALSE(p.options.headless);
     EXPECT_FALSE(p.options.display.windowed);
-    EXPECT_EQ(p.options.display.scale, 1);
+    EXPECT_EQ(p.options.display.scale, 0) << "the size the desktop has room for";
+    EXPECT_FALSE(p.options.display.integerScale);
     EXPECT_FALSE(p.options.seedGiven);
 }
 
@@ -64,6 +65,30 @@ TEST(CommandLine, DesktopOptions) {
     EXPECT_TRUE(parseArgs({"-h"}).options.help);
 }
 
+TEST(CommandLine, LanguageIsJapaneseUnlessEnglishIsAsked) {
+    EXPECT_EQ(parseArgs({}).options.language, Language::Japanese);
+    const struct {
+        const char* name;
+        Language language;
+    } cases[] = {{"ja", Language::Japanese}, {"en", Language::English}};
+    for (const auto& c : cases) {
+        const Parsed p = parseArgs({"--headless", "--frames", "1", "--lang", c.name});
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.options.language, c.language) << c.name;
+    }
+}
+
+TEST(CommandLine, LiveRunsRecordReplayAndTrace) {
+    const Parsed p =
+        parseArgs({"--integer-scale", "--record", "rec.txt", "--script", "in.txt", "--trace", "t.jsonl"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_TRUE(p.options.display.integerScale);
+    EXPECT_EQ(p.options.record, "rec.txt");
+    EXPECT_EQ(p.options.script, "in.txt");
+    EXPECT_EQ(p.options.trace, "t.jsonl");
+}
+
 TEST(CommandLine, ShotFileMayHoldAColon) {
     const Parsed p = parseArgs({"--headless", "--frames", "1", "--shot", "0:C:/shots/a.png"});
     ASSERT_TRUE(p.ok) << p.error;
@@ -76,9 +101,9 @@ TEST(CommandLine, RejectedCommandLines) {
         {"--headless"}, // needs --frames
         {"--headless", "--script", "in.txt"},
         {"--frames", "5"}, // needs --headless
-        {"--script", "in.txt"},
-        {"--trace", "t.jsonl"},
         {"--shot", "1:f.png"},
+        {"--record"}, // file missing
+        {"--integer-scale", "2"},
         {"--headless", "--frames", "0"},
         {"--headless", "--frames", "-3"},
         {"--headless", "--frames", "abc"},
@@ -97,6 +122,10 @@ TEST(CommandLine, RejectedCommandLines) {
         {"--seed", "-1"},
         {"--seed", "4294967296"},
         {"--seed", "12abc"},
+        {"--lang", "fr"},
+        {"--lang", "EN"},
+        {"--lang", ""},
+        {"--lang"},
         {"--fullscreen"},
         {"--bogus", "1"},
         {"game.exe"},
@@ -118,6 +147,7 @@ TEST(CommandLine, UsageNamesTheProgramAndTheSeedOnlyWhenAsked) {
     EXPECT_NE(game.find("--seed"), std::string::npos);
     EXPECT_EQ(editor.find("--seed"), std::string::npos) << editor;
     EXPECT_NE(editor.find("--shot F:FILE.png"), std::string::npos) << editor;
+    EXPECT_NE(editor.find("[--lang en|ja]"), std::string::npos) << editor;
 }
 
 } // namespace

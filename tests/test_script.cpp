@@ -26,6 +26,7 @@ std::string describe(const ScriptedEvent& s) {
     case Event::KeyUp: return f + "up " + std::to_string(s.event.key);
     case Event::Close: return f + "close";
     case Event::Quit: return f + "quit";
+    case Event::Screenshot:
     case Event::None: break;
     }
     return f + "none";

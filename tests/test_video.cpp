@@ -187,9 +187,9 @@ TEST_F(VideoDeathTest, BadImageEndsTheProgramWithItsMessage) {
         EXPECT_EXIT(loadBitmap(*surface, name, 0, 0, 0, 0), ::testing::ExitedWithCode(1),
                     std::string("^") + name + " ファイルが見つかりません\n$");
     }
-    // The name is shown as the program wrote it.
+    // The name is shown as the file lies on disk, with the folder separator.
     EXPECT_EXIT(loadBitmap(*surface, "gnd\\none.bmp", 0, 0, 25, 25), ::testing::ExitedWithCode(1),
-                "^gnd\\\\none\\.bmp ファイルが見つかりません\n$");
+                "^gnd/none\\.bmp ファイルが見つかりません\n$");
 }
 
 TEST_F(VideoTest, OutlineEdgesAreTruncatedEachOnItsOwn) {

@@ -39,7 +39,8 @@ bool replaceFile(const std::string& path, const void* data, std::size_t size) {
     const std::string temp = path + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(data, 1, size, f) == size;
+    // An empty file may come with no data at all: fwrite must not see it.
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     ok = flushToDisk(f) && ok;
     ok = (std::fclose(f) == 0) && ok;
 #ifdef _WIN32

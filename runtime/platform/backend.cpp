@@ -14,6 +14,10 @@ void useHeadless(std::vector<ScriptedEvent> script) {
 
 bool isHeadless() { return gHeadless; }
 
+void replayScript(std::vector<ScriptedEvent> script) {
+    if (!gHeadless) sdl::replayScript(std::move(script));
+}
+
 bool openDisplay(const DisplayOptions& options, std::string& error) {
     return gHeadless ? true : sdl::openDisplay(options, error);
 }
@@ -22,15 +26,19 @@ void presentFrame(const uint16_t* pixels) {
     if (!gHeadless) sdl::presentFrame(pixels);
 }
 
+bool paused() { return gHeadless ? false : sdl::paused(); }
+
+void frameSeen() {
+    if (!gHeadless) sdl::frameSeen();
+}
+
 bool waitEvent(Event& event, uint32_t timeoutMs) {
     return gHeadless ? headless::waitEvent(event, timeoutMs) : sdl::waitEvent(event, timeoutMs);
 }
 
 uint32_t ticks() { return gHeadless ? headless::ticks() : sdl::ticks(); }
 
-void beginNextFrame() {
-    if (gHeadless) headless::beginNextFrame();
-}
+void beginNextFrame() { gHeadless ? headless::beginNextFrame() : sdl::beginNextFrame(); }
 
 bool showMessageBox(const char* caption, const char* text) {
     return gHeadless ? false : sdl::showMessageBox(caption, text);

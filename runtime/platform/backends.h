@@ -11,6 +11,17 @@
 namespace platform::sdl {
 bool openDisplay(const DisplayOptions& options, std::string& error);
 void presentFrame(const uint16_t* pixels);
+// The display's side of focus and keys (sdl_display.cpp), for sdl_events.cpp.
+void redrawWindow();
+void toggleFullscreen();
+void captureMouse(bool captured);
+// The events' side (sdl_events.cpp).
+void replayScript(std::vector<ScriptedEvent> script);
+bool replaying();
+bool paused();
+void frameSeen();
+void beginNextFrame();
+void resetInput();
 bool showMessageBox(const char* caption, const char* text);
 void closeDisplay();
 bool waitEvent(Event& event, uint32_t timeoutMs);

@@ -38,7 +38,9 @@ constexpr int F1 = 0x70, F12 = 0x7B;
 
 // One input event in the terms the programs read.
 struct Event {
-    enum Kind { None, Mouse, KeyDown, KeyUp, Close, Quit };
+    // Screenshot: the player asked for a picture of the frame (F12); it is
+    // no key of the programs.
+    enum Kind { None, Mouse, KeyDown, KeyUp, Close, Quit, Screenshot };
     Kind kind = None;
     MouseSlot slot = MouseSlot::X; // Mouse
     int32_t data = 0;              // Mouse: counts, or kButtonPressed for a press
@@ -55,7 +57,11 @@ struct ScriptedEvent {
 struct DisplayOptions {
     std::string title;
     bool windowed = false;
-    int scale = 1; // window size multiplier with windowed
+    // The window's size as a multiple of the frame; 0: 2 where the desktop
+    // has room. Never larger than the usable desktop.
+    int scale = 0;
+    // The frame shown at whole multiples only (1x, 2x...), the rest black.
+    bool integerScale = false;
 };
 
 // --- Backend choice, once at start-up ---------------------------------------
@@ -65,26 +71,50 @@ struct DisplayOptions {
 void useHeadless(std::vector<ScriptedEvent> script);
 bool isHeadless();
 
+// SDL: replays the script in the real window, its events handed out per
+// frame as headless; the player's own mouse and keys are then ignored, all
+// but the keys that end the program (Escape, Pause). Called before
+// openDisplay. Headless: see useHeadless.
+void replayScript(std::vector<ScriptedEvent> script);
+
 // --- Display, events, clock ------------------------------------------------
-// SDL: opens the window (full-screen desktop unless windowed) with a 640x480
-// RGB565 streaming texture and relative mouse mode. False with a message in
-// `error` when no display can be had.
+// SDL: opens a resizable window (full-screen desktop unless windowed) with a
+// 640x480 RGB565 streaming texture, letterboxed at 4:3 with nearest-neighbour
+// scaling, and relative mouse mode while the window has the focus. Alt+Enter
+// switches between window and full screen (without a window manager, a
+// borderless window covering the display). False with a message in `error`
+// when no display can be had.
 // Headless: nothing to open, always true.
 bool openDisplay(const DisplayOptions& options, std::string& error);
-// Shows a 640x480 RGB565 frame (headless: nothing to show).
+// Shows a 640x480 RGB565 frame (headless: nothing to show). The window is
+// redrawn from the last frame shown whenever it is exposed or resized.
 void presentFrame(const uint16_t* pixels);
+// SDL: true while the window has lost the focus (after having had it) or is
+// minimised: the program holds its frames until it comes back. No mouse or
+// key event arrives meanwhile; on losing the focus every button and key down
+// is released, and on getting it back the motion gathered meanwhile is
+// dropped. Headless: never.
+bool paused();
+// The frame that is ending has read the input handed out so far. SDL: a
+// release whose press has not yet been read by a frame is held back until
+// one has, so that a tap shorter than a frame is still seen. Headless:
+// nothing (a script is delivered exactly as written).
+void frameSeen();
 // Takes the next device event, waiting at most `timeoutMs` for one (0: do
 // not wait). False when none came. SDL: events come in arrival order, except
 // that a run of mouse motion with nothing else between is merged into one X
 // and one Y event; such a run is held back until something else arrives or
 // the wait is over, so that a fast mouse cannot flood the 16-event buffer.
+// Alt+Enter (full screen) and F12 (a Screenshot event) are never keys; nor
+// is Alt, nor any key pressed while Alt is down (system keys).
 // Headless: the script's events of the current frame in file order; when
 // they are used up, the virtual clock moves on by `timeoutMs` and false is
 // returned.
 bool waitEvent(Event& event, uint32_t timeoutMs);
 // Milliseconds; headless: the virtual clock, which only waitEvent advances.
 uint32_t ticks();
-// Headless: the next frame begins; its scripted events become due.
+// The next frame begins; its scripted events (headless, or a replay in the
+// window) become due.
 void beginNextFrame();
 // Shows a modal message box (the text is UTF-8); false when none could be
 // shown (always false headless).

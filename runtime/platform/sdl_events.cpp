@@ -1,11 +1,16 @@
 // SDL input turned into the programs' device events: relative mouse motion,
 // buttons and wheel as {slot, data}, keys as virtual-key codes, the close
-// request and quit; and the millisecond clock.
+// request and quit; the keys the desktop keeps for itself (Alt+Enter, F12);
+// the focus, which pauses the program while it is away; a script replayed in
+// the window; and the millisecond clock.
 #include <SDL.h>
+
+#include <bitset>
 
 #include "platform/backends.h"
 #include "platform/event_queue.h"
 #include "platform/keymap.h"
+#include "platform/script_feed.h"
 
 namespace platform::sdl {
 
@@ -22,6 +27,16 @@ static_assert(scancode::LeftCtrl == SDL_SCANCODE_LCTRL && scancode::RightAlt == 
 namespace {
 EventQueue gQueue;
 
+struct InputState {
+    bool focused = true;
+    bool minimised = false;
+    bool replaying = false;
+    ScriptFeed script;
+    // Keys whose press the desktop kept, so their release is kept too.
+    std::bitset<SDL_NUM_SCANCODES> keptKeys;
+};
+InputState gInput;
+
 Event simple(Event::Kind kind) {
     Event event;
     event.kind = kind;
@@ -35,7 +50,12 @@ Event mouse(MouseSlot slot, int32_t data) {
     return event;
 }
 
+// The player's mouse and keys reach the program only while the window has
+// the focus, and not at all during a replay.
+bool playerInput() { return gInput.focused && !gInput.minimised && !gInput.replaying; }
+
 void takeButton(const SDL_MouseButtonEvent& button) {
+    if (!playerInput()) return;
     MouseSlot slot;
     switch (button.button) {
     case SDL_BUTTON_LEFT: slot = MouseSlot::Left; break;
@@ -48,30 +68,102 @@ void takeButton(const SDL_MouseButtonEvent& button) {
 }
 
 void takeWheel(const SDL_MouseWheelEvent& wheel) {
+    if (!playerInput()) return;
     int32_t steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
     if (steps != 0) gQueue.push(mouse(MouseSlot::Wheel, steps * 120));
 }
 
+void takeMotion(const SDL_MouseMotionEvent& motion) {
+    if (playerInput()) gQueue.pushMotion(motion.xrel, motion.yrel);
+}
+
+bool isAlt(SDL_Scancode code) { return code == SDL_SCANCODE_LALT || code == SDL_SCANCODE_RALT; }
+
+// The keys the desktop keeps: Alt+Enter switches full screen, F12 takes a
+// screenshot; Alt and whatever is pressed with it are system keys, which
+// the programs never get. True when the key is kept.
+bool keepForDesktop(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (key.type == SDL_KEYUP) {
+        const bool kept = gInput.keptKeys[code] || isAlt(code);
+        gInput.keptKeys[code] = false;
+        return kept;
+    }
+    const bool altDown = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code == SDL_SCANCODE_F12) {
+        if (!key.repeat) gQueue.push(simple(Event::Screenshot));
+    } else if (enter && altDown) {
+        if (!key.repeat) toggleFullscreen();
+    } else if (!altDown && !isAlt(code)) {
+        return false;
+    }
+    gInput.keptKeys[code] = true;
+    return true;
+}
+
+// During a replay only the keys that end the program still count.
+bool endsTheProgram(int code) { return code == vk::Escape || code == vk::Pause; }
+
 void takeKey(const SDL_KeyboardEvent& key) {
+    if (!gInput.focused || keepForDesktop(key)) return;
     const int code = virtualKey(key.keysym.scancode, key.keysym.sym);
     if (code == 0) return;
+    if (gInput.replaying && !(key.type == SDL_KEYDOWN && endsTheProgram(code))) return;
     Event event = simple(key.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp);
     event.key = code;
     gQueue.push(event);
 }
 
+// Motion gathered while the window was away (and the jump a pointer warp
+// back into the window may make) is no move of the player's.
+void dropGatheredMotion() {
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEMOTION);
+    SDL_GetRelativeMouseState(nullptr, nullptr);
+}
+
+void setFocus(bool focused, bool minimised) {
+    const bool wasAway = !gInput.focused || gInput.minimised;
+    gInput.focused = focused;
+    gInput.minimised = minimised;
+    const bool away = !focused || minimised;
+    if (away == wasAway) return;
+    if (away) {
+        // Their releases will go to another window.
+        gQueue.releaseAllHeld();
+        captureMouse(false);
+    } else {
+        captureMouse(!gInput.replaying);
+        dropGatheredMotion();
+    }
+    redrawWindow();
+}
+
+void takeWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_CLOSE: gQueue.push(simple(Event::Close)); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: setFocus(true, gInput.minimised); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: setFocus(false, gInput.minimised); break;
+    case SDL_WINDOWEVENT_MINIMIZED: setFocus(gInput.focused, true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: setFocus(gInput.focused, false); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: redrawWindow(); break;
+    default: break;
+    }
+}
+
 // Queues what the programs make of one SDL event; the rest is dropped.
 void take(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEMOTION: gQueue.pushMotion(event.motion.xrel, event.motion.yrel); break;
+    case SDL_MOUSEMOTION: takeMotion(event.motion); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: takeButton(event.button); break;
     case SDL_MOUSEWHEEL: takeWheel(event.wheel); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: takeKey(event.key); break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) gQueue.push(simple(Event::Close));
-        break;
+    case SDL_WINDOWEVENT: takeWindowEvent(event.window); break;
     case SDL_QUIT: gQueue.push(simple(Event::Quit)); break;
     default: break;
     }
@@ -82,9 +174,30 @@ void takePending() {
     while (SDL_PollEvent(&event)) take(event);
 }
 
-// A run of motion waits for more motion until the wait is over.
-bool readyToHand() { return !gQueue.empty() && !gQueue.onlyMotion(); }
 } // namespace
+
+void replayScript(std::vector<ScriptedEvent> script) {
+    gInput.replaying = true;
+    gInput.script.start(std::move(script));
+}
+
+bool replaying() { return gInput.replaying; }
+
+bool paused() { return !gInput.focused || gInput.minimised; }
+
+void frameSeen() { gQueue.frameSeen(); }
+
+void beginNextFrame() { gInput.script.nextFrame(); }
+
+void resetInput() {
+    gQueue.clear();
+    gInput.keptKeys.reset();
+    gInput.minimised = false;
+    // Some window systems never tell a window without a window manager that
+    // it has the focus: it counts as focused until told it lost it.
+    gInput.focused = true;
+    captureMouse(!gInput.replaying);
+}
 
 bool waitEvent(Event& event, uint32_t timeoutMs) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -93,10 +206,13 @@ bool waitEvent(Event& event, uint32_t timeoutMs) {
         SDL_Delay(timeoutMs);
         return false;
     }
+    // A replay's events of this frame come first.
+    if (gInput.replaying && gInput.script.next(event)) return true;
     const uint32_t start = SDL_GetTicks();
     for (;;) {
         takePending();
-        if (readyToHand()) return gQueue.pop(event);
+        // A run of motion waits for more motion until the wait is over.
+        if (gQueue.ready()) return gQueue.pop(event);
         const uint32_t waited = SDL_GetTicks() - start;
         if (waited >= timeoutMs) return gQueue.pop(event);
         SDL_Event next;

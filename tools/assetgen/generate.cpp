@@ -7,6 +7,7 @@
 #include "formats/bmp_writer.h"
 #include "formats/wav_writer.h"
 #include "grounds.h"
+#include "icons.h"
 #include "model/data_files.h"
 #include "model/enemy_file.h"
 #include "model/files.h"
@@ -96,5 +97,5 @@ int generateAll(const GenerateOptions& options) {
     writeEnemies(out, grounds);
     writeSprites(out);
     writeSounds(out);
-    return out.failures();
+    return out.failures() + (options.iconDir.empty() ? 0 : writeIcons(options.iconDir));
 }

@@ -40,9 +40,7 @@ Image finish(cairo_surface_t* surface, cairo_t* cr) {
 
 } // namespace
 
-Image paintOpenHand() {
-    cairo_surface_t* surface = newCanvas(kHandSpriteSize, kHandSpriteSize);
-    cairo_t* cr = handFrame(surface, 64, 66);
+void drawOpenHand(cairo_t* cr) {
     // Thumb out to the side, four fingers spread, the middle one reaching the corner.
     finger(cr, Pt{18, 6}, Pt{40, -20}, 15);
     finger(cr, Pt{-19, -10}, Pt{-30, -62}, 13);
@@ -50,6 +48,12 @@ Image paintOpenHand() {
     finger(cr, Pt{7, -14}, Pt{14, -70}, 14);
     finger(cr, Pt{18, -10}, Pt{32, -52}, 12);
     palm(cr, 50, 54);
+}
+
+Image paintOpenHand() {
+    cairo_surface_t* surface = newCanvas(kHandSpriteSize, kHandSpriteSize);
+    cairo_t* cr = handFrame(surface, 64, 66);
+    drawOpenHand(cr);
     return finish(surface, cr);
 }
 

@@ -1,5 +1,6 @@
-// assetgen DATA_DIR [--preview DIR]: paints and synthesises our data set
-// into DATA_DIR. Run by the build's `data` target.
+// assetgen DATA_DIR [--preview DIR] [--icons DIR]: paints and synthesises
+// our data set into DATA_DIR, and the desktop icons into the icon folder.
+// Run by the build's `data` and `shipped_data` targets.
 #include <cstdio>
 #include <cstring>
 #include "generate.h"
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--preview") == 0 && i + 1 < argc) {
             options.previewDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--icons") == 0 && i + 1 < argc) {
+            options.iconDir = argv[++i];
         } else if (argv[i][0] != '-' && options.dataDir.empty()) {
             options.dataDir = argv[i];
         } else {
@@ -17,7 +20,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.dataDir.empty()) {
-        std::fprintf(stderr, "usage: assetgen DATA_DIR [--preview DIR]\n");
+        std::fprintf(stderr, "usage: assetgen DATA_DIR [--preview DIR] [--icons DIR]\n");
         return 2;
     }
     return generateAll(options) == 0 ? 0 : 1;

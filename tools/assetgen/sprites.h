@@ -3,6 +3,7 @@
 // top-left corner) and the six-cell blood strip. main writes them as
 // lion.bmp, lion_h.bmp, lion_h-.bmp and bloods2.bmp.
 #pragma once
+#include <cairo.h>
 #include "image.h"
 
 constexpr int kHandSpriteSize = 100;
@@ -10,6 +11,9 @@ constexpr int kBloodCell = 100;
 constexpr int kBloodCells = 6;
 
 Image paintOpenHand();
+// The open hand alone, its palm at the origin and its fingers pointing up
+// (-y), for painters that place it themselves (the desktop icon).
+void drawOpenHand(cairo_t* cr);
 Image paintGripHand();
 Image paintHoldMark();
 // Cells 1 to 5: a splash bursting, spreading and falling; cell 6: the stain

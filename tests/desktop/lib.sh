@@ -1,0 +1,199 @@
+# Shared helpers of the desktop tests: an Xvfb server of their own (with
+# -noreset, optionally a window manager), the program under test started in
+# the background, polling instead of fixed sleeps, XWD pixel counts, and a
+# clean-up that kills everything they started. Sourced by each test, which
+# then calls need_tools and start_xvfb.
+set -u
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+program_pid=""
+status=""
+
+cleanup() {
+    if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+        # A message box under X11 ignores SIGTERM: dismiss it with a key
+        # press, then insist.
+        for w in $(xdotool search --name '^Message$' 2>/dev/null); do
+            xdotool key --window "$w" Return >/dev/null 2>&1
+        done
+        sleep 0.3
+        pkill -9 -P "$program_pid" 2>/dev/null
+        kill -9 "$program_pid" 2>/dev/null
+    fi
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+    [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    if [ -s "$work/program.log" ]; then
+        echo "--- program output ---"
+        cat "$work/program.log"
+    fi
+    exit 1
+}
+
+# Exit 77 (skipped) when a tool the test needs is missing.
+need_tools() {
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# Runs the command every tenth of a second until it succeeds; false after
+# $1 tenths of a second.
+poll() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The server picks a free display number and tells it on fd 3. Without
+# -noreset it would reset when its last client leaves, and the readiness
+# probe is such a client: the program could then find no display.
+# usage: start_xvfb [WIDTHxHEIGHT]
+start_xvfb() {
+    local size=${1:-1024x768}
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -br -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    if poll 100 test -s "$work/display"; then
+        export DISPLAY=":$(head -n1 "$work/display")"
+        # On a busy machine it may still be slow to answer the first clients.
+        poll 100 xdotool getdisplaygeometry && return 0
+    fi
+    cat "$work/xvfb.log"
+    fail "Xvfb did not start"
+}
+
+# A window manager on the server, once it has taken over the root window.
+start_window_manager() {
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    poll 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+# Starts the program in the background, its output in program.log.
+start_program() {
+    SDL_AUDIODRIVER=dummy "$@" >"$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# Waits up to 30 s for a visible window named $1 that shows a picture (the
+# program's first frame: SDL may make its window anew for its renderer, so
+# the first window seen is not always the last); its id in $window.
+wait_for_window() {
+    window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        if [ -n "$window" ] && xwd -silent -id "$window" >"$work/first.xwd" 2>/dev/null; then
+            local lit
+            lit=$(lit_pixels "$work/first.xwd")
+            [ "$lit" != unsupported ] || fail "the screenshot is not a 24-bit picture"
+            [ "$lit" -gt 3000 ] && return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
+        sleep 0.1
+    done
+    fail "the window $1 did not show a picture within 30 s"
+}
+
+# Waits up to $1 tenths of a second for the program to end; its code in
+# $status.
+wait_for_exit() {
+    for _ in $(seq "$1"); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            status=$?
+            program_pid=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Ends the program with a real Escape key press; it must exit with code 1.
+press_escape() {
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1
+    xdotool key Escape || fail "could not send Escape"
+    wait_for_exit 100 || fail "the program did not end within 10 s of Escape"
+    [ "$status" -eq 1 ] || fail "exit code $status after Escape, expected 1"
+}
+
+# Big-endian 32-bit field number $2 of the XWD header in file $1.
+xwd_field() {
+    od -An -tu1 -j $(($2 * 4)) -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'
+}
+
+# Counts the pixels that are not black in an XWD dump of a 24-bit window
+# (3 or 4 bytes a pixel; a fourth byte is not colour), in the rectangle
+# x0 <= x < x1, y0 <= y < y1 (the whole dump by default). The image data is
+# the dump's last bytes_per_line * height bytes, one line of od output a row.
+# usage: lit_pixels FILE [X0 Y0 X1 Y1]
+lit_pixels() {
+    local file=$1 width height byte_order bits bytes_per_line
+    width=$(xwd_field "$file" 4)
+    height=$(xwd_field "$file" 5)
+    byte_order=$(xwd_field "$file" 7)
+    bits=$(xwd_field "$file" 11)
+    bytes_per_line=$(xwd_field "$file" 12)
+    if [ "$(xwd_field "$file" 3)" -ne 24 ] || { [ "$bits" -ne 24 ] && [ "$bits" -ne 32 ]; }; then
+        echo "unsupported"
+        return
+    fi
+    tail -c $((height * bytes_per_line)) "$file" | od -An -v -tu1 -w"$bytes_per_line" |
+        awk -v step=$((bits / 8)) -v skip=$((bits == 32 && byte_order == 1)) \
+            -v x0="${2:-0}" -v y0="${3:-0}" -v x1="${4:-$width}" -v y1="${5:-$height}" '
+            NR - 1 >= y0 && NR - 1 < y1 {
+                for (x = x0; x < x1; x++) { i = x * step + skip + 1; if ($i + $(i + 1) + $(i + 2) > 0) n++ }
+            }
+            END { print n + 0 }'
+}
+
+# The picture part of an XWD dump (its header holds the window's name).
+xwd_pixels() {
+    tail -c $(($(xwd_field "$1" 5) * $(xwd_field "$1" 12))) "$1"
+}
+
+# The window's size: $win_width and $win_height.
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    win_width=$WIDTH
+    win_height=$HEIGHT
+}
+
+# The number of lines of the record that match the pattern.
+recorded() {
+    grep -cE "$2" "$1" 2>/dev/null || true
+}
+
+# The mean brightness (r + g + b, 0 to 765) of an XWD dump of a 24-bit window.
+brightness() {
+    local file=$1 width height bits bytes_per_line byte_order
+    width=$(xwd_field "$file" 4)
+    height=$(xwd_field "$file" 5)
+    byte_order=$(xwd_field "$file" 7)
+    bits=$(xwd_field "$file" 11)
+    bytes_per_line=$(xwd_field "$file" 12)
+    tail -c $((height * bytes_per_line)) "$file" | od -An -v -tu1 -w"$bytes_per_line" |
+        awk -v w="$width" -v step=$((bits / 8)) -v skip=$((bits == 32 && byte_order == 1)) '
+            { for (x = 0; x < w; x++) { i = x * step + skip + 1; sum += $i + $(i + 1) + $(i + 2); n++ } }
+            END { print int(sum / (n ? n : 1)) }'
+}
+
+# The frame of the last record line that matches the pattern.
+recorded_frame() {
+    grep -E "$2" "$1" | tail -n1 | cut -d' ' -f1
+}

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The Debian package end to end, without root: cpack makes it from this
+# build, dpkg-deb unpacks it into a temporary folder, and the unpacked
+# programs run headless from an unrelated folder with HOME in a temporary
+# folder and XDG_DATA_HOME unset. Checks the package's dependencies and menu
+# entries, that a score attack's high score lands in the player's folder
+# ~/.local/share/qmx (filled from the installed data set), that the editor's
+# saved enemy is what the game plays next, that neither the player's files
+# nor the unpacked install are ever overwritten, and that a player's folder
+# that cannot be made is a message and exit code 1.
+# usage: tests/package_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/qmx_package_XXXXXX")
+trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "kept $work" >&2; fi' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# --- The package ------------------------------------------------------------
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log" >&2; fail "cpack could not make the package"; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//')
+# Computed by dpkg-shlibdeps from the programs, except the font.
+for dep in fonts-unifont libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfontconfig1 libfreetype6 libpng16-16; do
+    grep -qx "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+installed=$root/usr/share/qmx
+for f in usr/bin/qmx usr/bin/qmx-editor; do [ -x "$root/$f" ] || fail "$f is not in the package"; done
+[ -f "$installed/lion.bmp" ] && [ -f "$installed/body/QMXD_ene 0.dat" ] || fail "no data set in usr/share/qmx"
+[ -z "$(find "$root" -name QMX_j.dat)" ] || fail "the package ships a high score"
+for entry in qmx qmx-editor; do
+    desktop=$root/usr/share/applications/$entry.desktop
+    desktop-file-validate "$desktop" || fail "$entry.desktop does not validate"
+    grep -qx "Exec=$entry" "$desktop" || fail "$entry.desktop does not start $entry"
+    grep -qx "Icon=$entry" "$desktop" || fail "$entry.desktop does not show the icon $entry"
+    grep -q "^Categories=Game;" "$desktop" || fail "$entry.desktop is not in the games menu"
+    for size in 48x48 64x64 128x128 256x256; do
+        [ -f "$root/usr/share/icons/hicolor/$size/apps/$entry.png" ] || fail "no $size icon $entry.png"
+    done
+done
+
+# Everything in the unpacked install: names, sizes, times, modes, contents.
+snapshot() {
+    (cd "$root" && find . -printf '%p %s %T@ %m\n' | sort && find . -type f -print0 | xargs -0 md5sum | sort)
+}
+snapshot >"$work/install.before"
+
+# --- Runs from an unrelated folder --------------------------------------------
+mkdir -p "$work/elsewhere" "$work/home"
+player=$work/home/.local/share/qmx
+# run PROGRAM ARGS...: in $work/elsewhere, HOME in the temporary folder,
+# XDG_DATA_HOME unset; the exit code is in $code, stderr in $work/err.
+run() {
+    local program=$1
+    shift
+    set +e
+    (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$work/home" "$root/usr/bin/$program" "$@") 2>"$work/err"
+    code=$?
+    set -e
+}
+# trace_check FILE PYTHON-EXPRESSION: the expression holds for `lines`, the
+# trace's lines as JSON.
+trace_check() {
+    python3 - "$1" "$2" <<'PY' || fail "trace $1: $2"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+texts = lambda n: [t["text"] for t in lines[n]["texts"]]
+sys.exit(0 if eval(sys.argv[2]) else 1)
+PY
+}
+
+run qmx --help >"$work/help"
+[ $code -eq 0 ] && grep -q "^usage: qmx " "$work/help" || fail "qmx --help: exit $code, $(cat "$work/help")"
+
+# A score attack: right click on the title, the clock runs out, space.
+printf '1 press right\n2 release right\n610 keydown SPACE\n611 keyup SPACE\n' >"$work/attack.txt"
+run qmx --headless --frames 615 --script ../attack.txt --trace ../attack.jsonl --seed 1
+[ $code -eq 0 ] || { cat "$work/err" >&2; fail "the score attack ended with exit $code"; }
+trace_check "$work/attack.jsonl" 'len(lines) == 615 and lines[605]["mode"] == 2 and lines[614]["mode"] == 0'
+[ "$(stat -c %s "$player/QMX_j.dat" 2>/dev/null)" = 44 ] || fail "no high score in $player"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started from"
+# The player's folder holds the whole installed data set.
+(cd "$installed" && find . -type f) | while read -r f; do
+    cmp -s "$installed/$f" "$player/$f" || fail "$f was not copied into the player's folder"
+done
+
+# The player's high score and an author's enemy are never overwritten: the
+# editor marks the head and saves, the game plays it and shows the score.
+printf '\x00\x00\x9a\x42' >"$player/QMX_j.dat" # 77.0
+head -c 40 /dev/zero >>"$player/QMX_j.dat"
+cp "$player/QMX_j.dat" "$work/score.dat"
+cat >"$work/edit.txt" <<'SCRIPT'
+0 keydown DOWN
+0 keydown DOWN
+0 keydown DOWN
+0 keyup DOWN
+1 move -100 -150
+1 press left
+2 release left
+3 move 60 70
+3 press right
+4 release right
+5 keydown UP
+5 keydown UP
+5 keydown UP
+5 keyup UP
+6 keydown B
+7 keyup B
+SCRIPT
+run qmx-editor --headless --frames 9 --script ../edit.txt --trace ../edit.jsonl
+[ $code -eq 0 ] || { cat "$work/err" >&2; fail "the editor ended with exit $code"; }
+cmp -s "$player/body/QMXD_ene 0.dat" "$installed/body/QMXD_ene 0.dat" && fail "the editor's save did not land"
+cp "$player/body/QMXD_ene 0.dat" "$work/enemy.dat"
+
+printf '1 press left\n2 release left\n' >"$work/play.txt"
+run qmx --headless --frames 5 --script ../play.txt --trace ../play.jsonl --seed 1
+[ $code -eq 0 ] || { cat "$work/err" >&2; fail "the second start ended with exit $code"; }
+trace_check "$work/play.jsonl" '"HIGH SCORE=  77" in texts(0)'
+trace_check "$work/play.jsonl" 'lines[4]["parts"][1]["srcX"] == 100 and lines[4]["parts"][1]["width"] == 60'
+cmp -s "$player/QMX_j.dat" "$work/score.dat" || fail "the high score was overwritten"
+cmp -s "$player/body/QMXD_ene 0.dat" "$work/enemy.dat" || fail "the edited enemy was overwritten"
+
+# English on request, the editor too.
+run qmx-editor --headless --frames 2 --trace ../en.jsonl --lang en
+[ $code -eq 0 ] || fail "the editor in English ended with exit $code"
+trace_check "$work/en.jsonl" '"head" in texts(1) and "left foot" in texts(1)'
+
+# XDG_DATA_HOME, when set, is where the player's folder goes.
+set +e
+(cd "$work/elsewhere" && XDG_DATA_HOME="$work/xdg" HOME="$work/home" "$root/usr/bin/qmx" --headless --frames 2) 2>"$work/err"
+code=$?
+set -e
+[ $code -eq 0 ] && [ -f "$work/xdg/qmx/lion.bmp" ] || fail "XDG_DATA_HOME was not used (exit $code)"
+
+# A player's folder that cannot be made: a message and exit code 1.
+touch "$work/file"
+set +e
+(cd "$work/elsewhere" && XDG_DATA_HOME="$work/file" "$root/usr/bin/qmx" --headless --frames 2) 2>"$work/err"
+code=$?
+(cd "$work/elsewhere" && env -u XDG_DATA_HOME -u HOME "$root/usr/bin/qmx-editor" --headless --frames 2) 2>"$work/err2"
+code2=$?
+set -e
+[ $code -eq 1 ] && grep -q "cannot fill the folder for your files $work/file/qmx" "$work/err" ||
+    fail "an unusable XDG_DATA_HOME gave exit $code: $(cat "$work/err")"
+[ $code2 -eq 1 ] && grep -q "neither XDG_DATA_HOME nor HOME is set" "$work/err2" ||
+    fail "no HOME gave exit $code2: $(cat "$work/err2")"
+
+snapshot >"$work/install.after"
+diff "$work/install.before" "$work/install.after" >&2 || fail "the unpacked install was written"
+echo "package test: $(basename "$deb") passed; Depends: $depends"
