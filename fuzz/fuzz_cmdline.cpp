@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     expect(!options.headless || options.frames >= 1, "a headless run with its frame count");
-    expect(options.display.scale >= 1 && options.display.scale <= 16, "a scale of 1 to 16");
+    expect(options.display.scale >= 0 && options.display.scale <= 16,
+           "a scale of 1 to 16, or 0 when none is given");
     return 0;
 }
