@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "data_fixture.h"
+#include "model/data_files.h"
 #include "model/files.h"
+#include "model/screen.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +20,18 @@ std::string workFolder;
 [[noreturn]] void stop(const std::string& message) {
     std::fprintf(stderr, "fuzz: %s\n", message.c_str());
     std::abort();
+}
+
+void writeDataSet(const std::string& folder) {
+    writeTinyDataSet(folder);
+    const struct {
+        const char* name;
+        uint32_t rgb;
+    } grounds[] = {{kCityGroundFile, kTinyGroundBiru},
+                   {kNestGroundFile, kTinyGroundNest},
+                   {kSlopeGroundFile, kTinyGroundSakamiti}};
+    for (const auto& ground : grounds)
+        writeSolidBmp24(folder + "/" + nativePath(ground.name), kScreenWidth, kScreenHeight, ground.rgb);
 }
 
 void removeWorkFolder() {
@@ -33,7 +47,7 @@ void enterWorkFolder(WorkFolder contents) {
     if (error || !mkdtemp(pattern.data())) stop("cannot make a working folder");
     workFolder = pattern;
     std::atexit(removeWorkFolder);
-    if (contents == WorkFolder::TinyDataSet) writeTinyDataSet(workFolder);
+    if (contents == WorkFolder::TinyDataSet) writeDataSet(workFolder);
     fs::current_path(workFolder, error);
     if (error) stop("cannot work in " + workFolder + ": " + error.message());
 }

@@ -9,7 +9,10 @@
 
 // TinyDataSet: the tests' data set (tests/support/data_fixture.h), small
 // pictures and short sounds that both programs start on, so that a target
-// that starts the game every run spends its time on the input.
+// that starts the game every run spends its time on the input; its grounds
+// are written at the screen's size, as the real ones are, so that they are
+// copied as they are (enlarging the tiny set's 64x48 ones to the screen at
+// every start took half of such a run).
 enum class WorkFolder { Empty, TinyDataSet };
 
 // Makes a fresh folder under the system's temporary folder, fills it and
