@@ -1,5 +1,6 @@
 #include "highscore.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "formats/le_bytes.h"
@@ -41,7 +42,9 @@ void readHighScore(ScoreRecord& record) {
 void writeHighScore(const ScoreRecord& record) {
     unsigned char image[kRecordBytes];
     encodeScore(record, image);
-    writeFileAtomic(kHighScoreFile, image, sizeof image);
+    if (writeFileAtomic(kHighScoreFile, image, sizeof image)) return;
+    std::fprintf(stderr, "game: could not save %s; the file on disk is unchanged\n",
+                 nativePath(kHighScoreFile).c_str());
 }
 
 void settleBestScore(GameState& game) {

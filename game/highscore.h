@@ -9,7 +9,7 @@ void readHighScore(ScoreRecord& record);
 
 // Replaces the file with the record's 44 bytes (a new file is written and
 // renamed over the old one, so a failed write leaves the old score). A
-// failure is not reported.
+// failure writes one line naming the file to stderr; play goes on.
 void writeHighScore(const ScoreRecord& record);
 
 // Where a closed score attack leaves the best score: the better of the two,

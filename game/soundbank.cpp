@@ -10,19 +10,30 @@ namespace {
 bool voiceReady[kSoundCount];
 std::vector<SoundPlay> plays;
 
-// Hands one loaded file to the audio device as voice `index`; a voice the
-// device cannot take stays silent.
-void buildVoice(int index, const WaveFile& wave) {
+// The sample format the file's "fmt " chunk describes.
+PcmFormat pcmFormatOf(const WaveFile& wave) {
     WaveFormatEx format{};
     wave.readFormat(format);
-    std::vector<unsigned char> samples(wave.dataSize());
-    const uint32_t count = wave.readData(samples.data(), static_cast<uint32_t>(samples.size()));
     PcmFormat pcm;
     pcm.formatTag = format.formatTag;
     pcm.channels = format.channels;
     pcm.samplesPerSec = format.samplesPerSec;
     pcm.bitsPerSample = format.bitsPerSample;
-    voiceReady[index] = loadVoice(index, pcm, samples.data(), count);
+    return pcm;
+}
+
+// A file is taken when it is a whole wave file holding a sound effect
+// (formats/riff.h says what one can be).
+bool loadSoundFile(WaveFile& wave, const char* name) {
+    return wave.loadFile(name) != 0 && isSoundEffect(pcmFormatOf(wave), wave.dataSize());
+}
+
+// Hands one loaded file to the audio device as voice `index`; a voice the
+// device cannot take stays silent.
+void buildVoice(int index, const WaveFile& wave) {
+    std::vector<unsigned char> samples(wave.dataSize());
+    const uint32_t count = wave.readData(samples.data(), static_cast<uint32_t>(samples.size()));
+    voiceReady[index] = loadVoice(index, pcmFormatOf(wave), samples.data(), count);
 }
 
 } // namespace
@@ -39,7 +50,7 @@ int32_t initSound(const char** failedFile) {
     const bool audio = openAudio(kSoundCount);
     WaveFile waves[kSoundCount];
     for (int i = 0; i < kSoundCount; ++i) {
-        if (waves[i].loadFile(soundFileName(i)) == 0) {
+        if (!loadSoundFile(waves[i], soundFileName(i))) {
             for (WaveFile& w : waves) w.release();
             if (failedFile) *failedFile = soundFileName(i);
             return 0;

@@ -13,7 +13,9 @@ constexpr int kHitVoices = 12;
 constexpr int kSoundCount = kHitVoices + kScreamCount;
 
 // 1 when every file was loaded; 0 with the name of the first file that
-// could not be loaded in `failedFile`.
+// could not be loaded, or that holds no sound effect (isSoundEffect in
+// formats/riff.h: rate, channels, sample type or length out of bounds), in
+// `failedFile`.
 int32_t initSound(const char** failedFile);
 
 // The file voice `index` is loaded from ("wave2\\Kill.wav" for 0 to 11),

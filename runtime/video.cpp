@@ -1,5 +1,6 @@
 #include "video.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -52,9 +53,18 @@ static void copyImage(Surface& surface, const Image& image, int32_t x, int32_t y
     }
 }
 
+// The most pixels a picture drawn into width x height may declare (see
+// video.h).
+static int64_t pixelBudget(int32_t width, int32_t height) {
+    const int64_t drawnWidth = width > 0 && width < kScreenWidth ? width : kScreenWidth;
+    const int64_t drawnHeight = height > 0 && height < kScreenHeight ? height : kScreenHeight;
+    const int64_t screen = int64_t(kScreenWidth) * kScreenHeight;
+    return std::max(screen, kPixelsPerDrawnPixel * drawnWidth * drawnHeight);
+}
+
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
     Image image;
-    if (!platform::loadBmp(nativePath(fileName).c_str(), image)) {
+    if (!platform::loadBmp(nativePath(fileName).c_str(), image, pixelBudget(width, height))) {
         char message[512];
         // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
         std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());

@@ -28,7 +28,12 @@ void flipFrame();
 // 0 keeps the image's own size; shrinking averages, enlarging repeats
 // pixels). Only the image's area, cut to the surface, is written. A file that
 // cannot be loaded ends the program: "<name> ファイルが見つかりません"
-// (runtimeTexts().fileNotFound).
+// (runtimeTexts().fileNotFound). So does a picture far larger than the area
+// it is drawn into (each side cut to the screen, a 0 read as the screen's):
+// it may declare at most 16 times that area's pixels, and always at least a
+// screen's worth (640x480), so a 2560x1920 ground or any screen-sized sprite
+// still loads, while a file declaring 8192x8192 is refused from its headers.
+constexpr int64_t kPixelsPerDrawnPixel = 16;
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height);
 
 // Makes pixel value 0 transparent in keyed copies from the surface.

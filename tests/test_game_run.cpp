@@ -386,3 +386,39 @@ TEST_F(GameRunTest, FigureDrivenOffTheScreenComesBackWhenTheHandGoesRight) {
     EXPECT_EQ(traceInt(last, "/mouse/y"_json_pointer), 480);
     EXPECT_EQ(partsOnScreen(last), 11);
 }
+
+TEST_F(GameRunTest, FilesBeyondTheirBoundsStopTheStartAsUnreadable) {
+    const struct {
+        const char* file;
+        Bytes bytes;
+        const char* message;
+    } cases[] = {
+        // 4,044 bytes at 1 Hz: on a sound device, its conversion asked for
+        // 1.4 GB per voice.
+        {"wave2/Kill.wav", wavBytesOf(1, 1, 1, 16, 4000), "wave2/Kill.wav ファイルが見つかりません"},
+        {"wave2/himei2.wav", wavBytesOf(1, 2, 44100, 16, 6 * 44100 * 4),
+         "wave2/himei2.wav ファイルが見つかりません"},
+        // 1,080 bytes declaring 8192x8192: half a gigabyte once decoded.
+        {"lion.bmp", rleBmpBytes(8192, 8192, 8, {0, 1}), "lion.bmp ファイルが見つかりません"},
+        {"gnd/biru.bmp", rleBmpBytes(2561, 1920, 8, Bytes(20000, 0)),
+         "gnd/biru.bmp ファイルが見つかりません"},
+    };
+    for (const auto& c : cases) {
+        writeTinyDataSet(dir);
+        writeBytes(dir + "/" + c.file, c.bytes);
+        const ProgramResult r = runHeadless(GAME_BINARY, dir, 3, "", dir + "/trace.jsonl");
+        EXPECT_EQ(r.exitCode, 1) << c.file;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(readTrace(dir + "/trace.jsonl").empty()) << c.file;
+    }
+}
+
+TEST_F(GameRunTest, AGroundOf16ScreensStillLoads) {
+    // 2560x1920 RLE8, its rows only ended: the most a ground may declare.
+    Bytes rows(2 * 1920 + 2, 0);
+    rows.back() = 1; // the end of the bitmap
+    writeBytes(dir + "/gnd/biru.bmp", rleBmpBytes(2560, 1920, 8, rows));
+    const ProgramResult r = runHeadless(GAME_BINARY, dir, 3, "", dir + "/trace.jsonl");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readTrace(dir + "/trace.jsonl").size(), 3u);
+}

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "data_fixture.h"
 #include "platform/platform.h"
 
 namespace {
 using namespace platform;
 
 using Bytes = std::vector<uint8_t>;
+
+// A budget no picture of these tests reaches: only the file's own bounds count.
+constexpr int64_t kAnySize = int64_t(8192) * 8192;
 
 void put16(Bytes& b, std::size_t at, uint16_t v) {
     b[at] = uint8_t(v);
@@ -53,7 +57,9 @@ Bytes makeBmp(int width, const std::vector<std::vector<uint32_t>>& rows, int bit
 
 class PlatformBmp : public ::testing::Test {
 protected:
-    std::string path_ = ::testing::TempDir() + "platform_bmp_test.bmp";
+    // One file per test: CTest runs the tests of this file side by side.
+    std::string path_ = ::testing::TempDir() + "platform_bmp_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
     void write(const Bytes& bytes) {
         FILE* f = std::fopen(path_.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -79,7 +85,7 @@ TEST_F(PlatformBmp, DecodesRowsTopToBottomAsRgb) {
     for (const Case& c : cases) {
         write(makeBmp(3, kPicture, c.bits, c.topDown));
         Image image;
-        ASSERT_TRUE(loadBmp(path_.c_str(), image)) << c.name;
+        ASSERT_TRUE(loadBmp(path_.c_str(), image, kAnySize)) << c.name;
         EXPECT_EQ(image.width, 3) << c.name;
         EXPECT_EQ(image.height, 2) << c.name;
         EXPECT_EQ(image.pixels,
@@ -133,11 +139,70 @@ TEST_F(PlatformBmp, RefusesMissingDamagedAndAbsurdFiles) {
     for (const Case& c : cases) {
         write(c.bytes);
         Image image;
-        EXPECT_FALSE(loadBmp(path_.c_str(), image)) << c.name;
+        EXPECT_FALSE(loadBmp(path_.c_str(), image, kAnySize)) << c.name;
     }
     Image image;
-    EXPECT_FALSE(loadBmp((path_ + ".missing").c_str(), image));
-    EXPECT_FALSE(loadBmp(::testing::TempDir().c_str(), image)) << "a folder";
+    EXPECT_FALSE(loadBmp((path_ + ".missing").c_str(), image, kAnySize));
+    EXPECT_FALSE(loadBmp(::testing::TempDir().c_str(), image, kAnySize)) << "a folder";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlatformBmp, DecodesRunLengthCodedPictures) {
+    // Rows bottom-up: a run of 2, three pixels in absolute mode (padded to
+    // an even length), end of line; the top row a run of 5, end of bitmap.
+    write(rleBmpBytes(5, 2, 8, {2, 7, 0, 3, 9, 11, 13, 0, 0, 0, 5, 200, 0, 1}));
+    Image image;
+    ASSERT_TRUE(loadBmp(path_.c_str(), image, kAnySize));
+    EXPECT_EQ(image.pixels, (std::vector<uint32_t>{0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0x070707,
+                                                   0x070707, 0x090909, 0x0B0B0B, 0x0D0D0D}));
+    // RLE4: a run of 3 alternating the two nibbles' colours, end of bitmap.
+    write(rleBmpBytes(3, 1, 4, {3, 0x5A, 0, 1}));
+    ASSERT_TRUE(loadBmp(path_.c_str(), image, kAnySize));
+    EXPECT_EQ(image.pixels, (std::vector<uint32_t>{0x050505, 0x0A0A0A, 0x050505}));
+}
+
+TEST_F(PlatformBmp, RefusesPicturesTheirFileCannotHold) {
+    const std::vector<uint32_t> row(640, 0x102030);
+    const Bytes screen = makeBmp(640, std::vector<std::vector<uint32_t>>(480, row), 24, false);
+    Bytes endOfLines; // 480 rows, each only ended: 2 bytes a row of 640
+    for (int y = 0; y < 480; ++y) endOfLines.insert(endOfLines.end(), {0, 0});
+    endOfLines.insert(endOfLines.end(), {0, 1});
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool loads;
+    } cases[] = {
+        // 1,080 bytes (headers, palette, one end-of-bitmap code) that declare
+        // 8192x8192: half a gigabyte if decoded.
+        {"the 1,080-byte RLE8 picture of 8192x8192", rleBmpBytes(8192, 8192, 8, {0, 1}), false},
+        // Four codes: a run of 255, end of line, a run of 255, end of bitmap.
+        {"RLE8 as many pixels as its codes give", rleBmpBytes(255, 4, 8, {255, 1, 0, 0, 255, 1, 0, 1}), true},
+        {"RLE8 a row more than its codes give", rleBmpBytes(255, 5, 8, {255, 1, 0, 0, 255, 1, 0, 1}), false},
+        {"RLE8 rows only ended", rleBmpBytes(640, 480, 8, endOfLines), true},
+        {"RLE4 a row more than its codes give", rleBmpBytes(255, 3, 4, {255, 1, 0, 1}), false},
+        {"uncompressed, whole", screen, true},
+        {"uncompressed, a byte of the last row missing", Bytes(screen.begin(), screen.end() - 1), false},
+        {"uncompressed, rows beyond the file", Bytes(screen.begin(), screen.begin() + 54 + 1920 * 2), false},
+    };
+    for (const auto& c : cases) {
+        write(c.bytes);
+        Image image;
+        EXPECT_EQ(loadBmp(path_.c_str(), image, kAnySize), c.loads)
+            << c.name << " (" << c.bytes.size() << " bytes)";
+    }
+}
+
+TEST_F(PlatformBmp, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
+    write(makeBmp(100, std::vector<std::vector<uint32_t>>(100, std::vector<uint32_t>(100, 0xABCDEF)), 24,
+                  false));
+    Image image;
+    EXPECT_FALSE(loadBmp(path_.c_str(), image, 9999));
+    EXPECT_TRUE(image.pixels.empty());
+    EXPECT_TRUE(loadBmp(path_.c_str(), image, 10000));
+    EXPECT_EQ(image.width, 100);
 }
 
 } // namespace

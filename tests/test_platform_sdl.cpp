@@ -99,6 +99,28 @@ TEST_F(PlatformSdlAudio, ConvertsEveryFormatTheVoicesTake) {
     EXPECT_FALSE(loadVoice(20, pcm(1, 1, 22050, 16), samples.data(), samples.size())) << "out of range";
 }
 
+TEST_F(PlatformSdlAudio, ConversionNeverAsksForMoreThanASoundEffectNeeds) {
+    ASSERT_TRUE(openAudio(1));
+    struct Case {
+        const char* name;
+        PcmFormat format;
+        std::size_t bytes;
+        bool accepted;
+    } cases[] = {
+        // SDL's working buffer would be 352,800 times the 4,000 bytes.
+        {"2,000 s at 1 Hz", pcm(1, 1, 1, 16), 4000, false},
+        {"20 minutes at 4 kHz", pcm(1, 1, 4000, 16), 20 * 60 * 4000 * 2, false},
+        // The extremes the sound bank takes: 5 s at its lowest and highest rates.
+        {"5 s of 8-bit mono at 4 kHz", pcm(1, 1, 4000, 8), 5 * 4000, true},
+        {"5 s of 24-bit stereo at 192 kHz", pcm(1, 2, 192000, 24), 5 * 192000 * 6, true},
+        {"5 s of float stereo at 192 kHz", pcm(3, 2, 192000, 32), 5 * 192000 * 8, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> samples(c.bytes, 0);
+        EXPECT_EQ(loadVoice(0, c.format, samples.data(), samples.size()), c.accepted) << c.name;
+    }
+}
+
 TEST_F(PlatformSdlAudio, AVoiceStillPlayingIsNotRestarted) {
     ASSERT_TRUE(openAudio(2));
     std::vector<unsigned char> samples(2205, 0x80); // 100 ms of 8-bit silence

@@ -85,3 +85,45 @@ TEST_F(SoundBankTest, FirstFileThatCannotBeLoadedStopsTheLoad) {
         EXPECT_STREQ(failed, c.failed);
     }
 }
+
+TEST_F(SoundBankTest, TakesOnlyFilesThatHoldASoundEffect) {
+    const struct {
+        const char* name;
+        uint16_t tag, channels;
+        uint32_t rate;
+        uint16_t bits;
+        uint32_t dataBytes;
+        bool taken;
+    } cases[] = {
+        {"the 4,044-byte 1 Hz file", 1, 1, 1, 16, 4000, false},
+        {"3,999 Hz", 1, 1, 3999, 16, 100, false},
+        {"4,000 Hz", 1, 1, 4000, 16, 100, true},
+        {"192,000 Hz", 1, 2, 192000, 16, 100, true},
+        {"192,001 Hz", 1, 1, 192001, 16, 100, false},
+        {"no channels", 1, 0, 22050, 16, 100, false},
+        {"stereo", 1, 2, 22050, 16, 100, true},
+        {"three channels", 1, 3, 22050, 16, 100, false},
+        {"8-bit", 1, 1, 22050, 8, 100, true},
+        {"24-bit", 1, 2, 48000, 24, 96, true},
+        {"32-bit integer", 1, 1, 22050, 32, 100, true},
+        {"32-bit float", 3, 2, 44100, 32, 800, true},
+        {"12-bit", 1, 1, 22050, 12, 100, false},
+        {"64-bit float", 3, 1, 22050, 64, 800, false},
+        {"compressed", 2, 1, 22050, 4, 100, false},
+        {"extensible", 0xFFFE, 2, 44100, 16, 100, false},
+        {"5 s exactly", 1, 1, 22050, 16, 5 * 22050 * 2, true},
+        {"5 s and a sample", 1, 1, 22050, 16, 5 * 22050 * 2 + 2, false},
+        {"5 s of 192 kHz float stereo", 3, 2, 192000, 32, 5 * 192000 * 8, true},
+        {"5 s and a partial frame", 1, 2, 4000, 16, 5 * 4000 * 4 + 3, true},
+        {"empty", 1, 1, 22050, 16, 0, true},
+    };
+    for (const auto& c : cases) {
+        writeTinyDataSet(dir);
+        writeBytes("wave2/himei4.wav", wavBytesOf(c.tag, c.channels, c.rate, c.bits, c.dataBytes));
+        const char* failed = nullptr;
+        EXPECT_EQ(initSound(&failed), c.taken ? 1 : 0) << c.name;
+        if (!c.taken) {
+            EXPECT_STREQ(failed, "wave2\\himei4.wav") << c.name;
+        }
+    }
+}

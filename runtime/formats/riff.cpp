@@ -42,3 +42,14 @@ bool findWaveChunk(const std::vector<unsigned char>& image, const char id[4], Ch
     }
     return false;
 }
+
+bool isSoundEffect(const PcmFormat& format, uint64_t dataBytes) {
+    const uint16_t bits = format.bitsPerSample;
+    const bool integer = format.formatTag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    const bool floating = format.formatTag == 3 && bits == 32;
+    if (!integer && !floating) return false;
+    if (format.channels < 1 || format.channels > kMaxSoundChannels) return false;
+    if (format.samplesPerSec < kMinSoundRate || format.samplesPerSec > kMaxSoundRate) return false;
+    const uint64_t frames = dataBytes / (uint64_t(format.channels) * (bits / 8));
+    return frames <= uint64_t(kMaxSoundSeconds) * format.samplesPerSec;
+}

@@ -1,6 +1,7 @@
 // The RIFF/WAVE container: finding a sub-chunk of a wave file's image in
-// memory without ever reading past it, and the sample format a wave file
-// describes. The game's wave file reader and the audio voices use it.
+// memory without ever reading past it, the sample format a wave file
+// describes, and the bounds of a sound effect. The game's wave file reader
+// and sound bank and the audio voices use it.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -23,3 +24,23 @@ struct PcmFormat {
     uint32_t samplesPerSec = 22050;
     uint16_t bitsPerSample = 16;
 };
+
+// What a sound effect can be. The sound bank refuses any other file as
+// unreadable, before either audio backend sees it, so that no file can make
+// a voice's conversion ask for more memory than a short sound needs:
+// - samples: integer PCM of 8, 16, 24 or 32 bits, or 32-bit float;
+// - 1 or 2 channels (the device plays stereo; a sound effect is not a
+//   surround mix);
+// - 4,000 to 192,000 samples a second (below, a sound is no longer a
+//   recording of anything; above, no sound card plays it);
+// - at most 5 seconds (our screams last under 1.5 s), which keeps a voice
+//   converted for a 44.1 kHz stereo device under 1 MB and SDL's working
+//   buffer for converting it under 16 MB.
+constexpr uint32_t kMinSoundRate = 4000;
+constexpr uint32_t kMaxSoundRate = 192000;
+constexpr uint16_t kMaxSoundChannels = 2;
+constexpr uint32_t kMaxSoundSeconds = 5;
+
+// True when `dataBytes` bytes of samples in `format` are within those bounds
+// (a trailing partial frame is not counted).
+bool isSoundEffect(const PcmFormat& format, uint64_t dataBytes);

@@ -15,6 +15,11 @@ namespace platform::sdl {
 namespace {
 // Twelve hits and a scream can sound at once: keep their sum from clipping.
 constexpr int kVoiceVolume = MIX_MAX_VOLUME / 3;
+// The most one conversion may allocate. The sound bank takes only sound
+// effects (formats/riff.h: at most 5 s of up to 192 kHz stereo); converting
+// the largest of them for a 44.1 kHz stereo device needs a 15.4 MB working
+// buffer, for a 6-channel one 46 MB. Anything beyond is refused.
+constexpr std::size_t kMaxConversionBytes = std::size_t(64) << 20;
 
 struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -89,13 +94,16 @@ bool convertForDevice(const PcmFormat& format, const unsigned char* data, std::s
         out = std::move(source);
         return true;
     }
-    if (source.size() > std::size_t(INT32_MAX) / std::size_t(cvt.len_mult)) return false;
+    // SDL converts in place in a buffer len_mult times the source (352,800
+    // times for 1 Hz to 44.1 kHz stereo): refuse before asking for more than
+    // a sound effect can need.
+    if (source.size() > kMaxConversionBytes / std::size_t(cvt.len_mult)) return false;
     cvt.len = int(source.size());
     source.resize(source.size() * cvt.len_mult);
     cvt.buf = source.data();
     if (SDL_ConvertAudio(&cvt) != 0) return false;
-    source.resize(std::size_t(cvt.len_cvt));
-    out = std::move(source);
+    // The voice keeps only the converted samples, not the working buffer.
+    out = std::vector<Uint8>(source.begin(), source.begin() + cvt.len_cvt);
     return true;
 }
 

@@ -81,6 +81,32 @@ void writeBmp24(const std::string& path, int width, int height, const std::vecto
     writeBytes(path, std::vector<unsigned char>(file.begin(), file.end()));
 }
 
+std::vector<unsigned char> rleBmpBytes(int width, int height, int bits,
+                                       const std::vector<unsigned char>& codes) {
+    std::vector<unsigned char> b;
+    auto put = [&b](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    };
+    const uint32_t colours = 1u << bits;
+    const uint32_t offset = 54 + 4 * colours;
+    b.push_back('B');
+    b.push_back('M');
+    put(offset + uint32_t(codes.size()), 4);
+    put(0, 4);
+    put(offset, 4);
+    put(40, 4);
+    put(uint32_t(width), 4);
+    put(uint32_t(height), 4);
+    put(1, 2);
+    put(uint32_t(bits), 2);
+    put(bits == 8 ? 1 : 2, 4); // the compression: RLE8 or RLE4
+    put(uint32_t(codes.size()), 4);
+    b.insert(b.end(), 16, 0); // resolution and colour counts: none given
+    for (uint32_t i = 0; i < colours; ++i) put(i * 0x010101u, 4);
+    b.insert(b.end(), codes.begin(), codes.end());
+    return b;
+}
+
 void writeSolidBmp24(const std::string& path, int width, int height, uint32_t rgb) {
     writeBmp24(path, width, height, std::vector<uint32_t>(static_cast<std::size_t>(width) * height, rgb));
 }
@@ -94,6 +120,31 @@ std::vector<unsigned char> wavBytes16(const std::vector<int16_t>& samples, uint3
 void writeWav16(const std::string& path, const std::vector<int16_t>& samples, uint32_t sampleRate,
                 uint16_t channels) {
     writeBytes(path, wavBytes16(samples, sampleRate, channels));
+}
+
+std::vector<unsigned char> wavBytesOf(uint16_t formatTag, uint16_t channels, uint32_t sampleRate,
+                                      uint16_t bitsPerSample, uint32_t dataBytes, unsigned char fill) {
+    std::vector<unsigned char> out;
+    auto tag = [&out](const char* id) { out.insert(out.end(), id, id + 4); };
+    auto put = [&out](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    };
+    const uint32_t blockAlign = uint32_t(channels) * (bitsPerSample / 8);
+    tag("RIFF");
+    put(4 + 8 + 16 + 8 + dataBytes + (dataBytes & 1), 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(formatTag, 2);
+    put(channels, 2);
+    put(sampleRate, 4);
+    put(sampleRate * blockAlign, 4);
+    put(blockAlign, 2);
+    put(bitsPerSample, 2);
+    tag("data");
+    put(dataBytes, 4);
+    out.insert(out.end(), dataBytes + (dataBytes & 1), fill);
+    return out;
 }
 
 void writeTinyDataSet(const std::string& dir) {

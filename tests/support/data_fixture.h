@@ -15,6 +15,11 @@ void makeParentDirs(const std::string& path);
 // An uncompressed 24-bit BMP; `rgb` holds width*height pixels 0x00RRGGBB,
 // rows top to bottom.
 void writeBmp24(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb);
+// An RLE-compressed BMP (`bits` 8: RLE8, 4: RLE4) with a 40-byte info
+// header, a palette whose entry i is grey 0x00iiiiii, then `codes` as the
+// pixel data; rows bottom-up as the codes draw them.
+std::vector<unsigned char> rleBmpBytes(int width, int height, int bits,
+                                       const std::vector<unsigned char>& codes);
 // The same, every pixel one colour.
 void writeSolidBmp24(const std::string& path, int width, int height, uint32_t rgb);
 
@@ -24,6 +29,11 @@ std::vector<unsigned char> wavBytes16(const std::vector<int16_t>& samples, uint3
                                       uint16_t channels = 1);
 void writeWav16(const std::string& path, const std::vector<int16_t>& samples, uint32_t sampleRate = 22050,
                 uint16_t channels = 1);
+// A wave file of any declared format (tag 1 integer PCM, 3 float, ...):
+// a 16-byte "fmt " chunk as given, then `dataBytes` bytes of `fill` as the
+// samples. For files that lie outside what a sound effect can be.
+std::vector<unsigned char> wavBytesOf(uint16_t formatTag, uint16_t channels, uint32_t sampleRate,
+                                      uint16_t bitsPerSample, uint32_t dataBytes, unsigned char fill = 0);
 
 void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> readBytes(const std::string& path);

@@ -32,12 +32,21 @@ struct Capture {
     }
 };
 
-// In the child: working folder, captured outputs, then the program.
+// In the child: environment, working folder, captured outputs, then the
+// program.
 [[noreturn]] void execChild(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& workDir, int outFd, int errFd) {
+                            const std::string& workDir, const std::vector<std::string>& env, int outFd,
+                            int errFd) {
     const int devNull = open("/dev/null", O_RDONLY);
     setpgid(0, 0); // its own group, so a timeout ends its children too
     if (devNull < 0 || outFd < 0 || errFd < 0 || chdir(workDir.c_str()) != 0) _exit(127);
+    for (const std::string& entry : env) {
+        const std::string::size_type eq = entry.find('=');
+        if (eq == std::string::npos)
+            unsetenv(entry.c_str());
+        else
+            setenv(entry.substr(0, eq).c_str(), entry.c_str() + eq + 1, 1);
+    }
     dup2(devNull, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
@@ -53,32 +62,59 @@ struct Capture {
 
 } // namespace
 
-ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& workDir, int timeoutSeconds) {
-    ProgramResult result;
-    const Capture out, err;
-    const pid_t pid = fork();
-    if (pid < 0) return result;
-    if (pid == 0) execChild(program, args, workDir, out.fd(), err.fd());
+struct StartedProgram::Captures {
+    Capture out, err;
+};
 
+StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& workDir, const std::vector<std::string>& env)
+    : captures_(new Captures) {
+    pid_ = fork();
+    if (pid_ == 0) execChild(program, args, workDir, env, captures_->out.fd(), captures_->err.fd());
+    // Set from both sides, so that a signal sent at once reaches the group.
+    if (pid_ > 0) setpgid(pid_, pid_);
+}
+
+StartedProgram::~StartedProgram() {
+    if (pid_ <= 0 || ended_) return;
+    kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+void StartedProgram::signal(int sig) {
+    if (pid_ > 0 && !ended_) kill(-pid_, sig);
+}
+
+ProgramResult StartedProgram::wait(int timeoutSeconds) {
+    ProgramResult result;
+    if (pid_ <= 0 || ended_) return result;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
     for (;;) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
+        const pid_t done = waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) break;
         if (done < 0 && errno != EINTR) return result;
         if (std::chrono::steady_clock::now() > deadline) {
-            kill(-pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            kill(-pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
             result.timedOut = true;
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    ended_ = true;
     if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = out.text();
-    result.err = err.text();
+    if (!result.timedOut && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    result.out = captures_->out.text();
+    result.err = captures_->err.text();
     return result;
+}
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workDir, int timeoutSeconds,
+                         const std::vector<std::string>& env) {
+    StartedProgram started(program, args, workDir, env);
+    return started.wait(timeoutSeconds);
 }
 
 ProgramResult runHeadless(const std::string& program, const std::string& dir, int frames,
