@@ -4,6 +4,7 @@
 // a surface as the game loads its hand sprites (25x25), the editor its own
 // (50x50), both the blood strip (600x100) and a ground (640x480), and a
 // stage or the editor an enemy's sheet (its own size).
+#include <algorithm>
 #include <cstdint>
 
 #include "fuzz_support.h"
@@ -28,6 +29,15 @@ const Placement kPlacements[] = {
     {&sheetSurface, 0, 0, 0, 0},          // an enemy's sheet
 };
 
+// The budget loadBitmap gives a picture drawn into width x height (see
+// video.h), for the check below. Should the two ever differ, loadBitmap
+// stops on a picture checked as loadable, and the run reports the exit.
+int64_t pixelBudget(int32_t width, int32_t height) {
+    const int64_t drawnWidth = width > 0 && width < kScreenWidth ? width : kScreenWidth;
+    const int64_t drawnHeight = height > 0 && height < kScreenHeight ? height : kScreenHeight;
+    return std::max(int64_t(kScreenWidth) * kScreenHeight, kPixelsPerDrawnPixel * drawnWidth * drawnHeight);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -38,10 +48,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     writeInputFile(kPicture, data, size);
     for (Surface* surface : {&effectsSurface, &backgroundSurface, &sheetSurface}) clearSurface(*surface);
-    // A picture that cannot be loaded stops the program with its message:
-    // only one that loads goes on to be scaled and drawn.
-    Image image;
-    if (!platform::loadBmp(kPicture, image)) return 0;
-    for (const Placement& p : kPlacements) loadBitmap(*p.surface, kPicture, p.x, p.y, p.width, p.height);
+    // A picture refused for a placement stops the program with its message:
+    // only one taken goes on to be scaled and drawn.
+    for (const Placement& p : kPlacements) {
+        Image image;
+        if (platform::loadBmp(kPicture, image, pixelBudget(p.width, p.height)))
+            loadBitmap(*p.surface, kPicture, p.x, p.y, p.width, p.height);
+    }
     return 0;
 }

@@ -1,4 +1,4 @@
-// Fuzz target: a sound file as the sound bank takes it. The bytes are the
+// Fuzz target: a sound file as the sound bank reads it. The bytes are the
 // file wave2\Kill.wav; the wave reader loads it, and what it accepts is
 // handed, as the sound bank hands it, to a real SDL_mixer voice on SDL's
 // silent "dummy" audio driver: converted for the device and played.
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "formats/riff.h"
 #include "fuzz_support.h"
 #include "model/data_files.h"
 #include "platform/platform.h"
@@ -36,7 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     pcm.channels = format.channels;
     pcm.samplesPerSec = format.samplesPerSec;
     pcm.bitsPerSample = format.bitsPerSample;
-    // Loading the voice again stops and frees the last input's samples.
-    if (platform::loadVoice(kVoice, pcm, samples.data(), count)) platform::playVoice(kVoice);
+    // Every file the wave reader takes reaches the voice, also those the
+    // sound bank refuses, so that the conversion's own bounds are tried too;
+    // a sound the bank takes must get its voice. Loading the voice again
+    // stops and frees the last input's samples.
+    const bool loaded = platform::loadVoice(kVoice, pcm, samples.data(), count);
+    expect(loaded || !isSoundEffect(pcm, wave.dataSize()), "a voice for every sound the bank takes");
+    if (loaded) platform::playVoice(kVoice);
     return 0;
 }
