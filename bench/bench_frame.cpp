@@ -5,6 +5,11 @@
 // The state is put back before every frame so each one is the same busy
 // frame; only the countdown moves on, so its text is new every frame as in
 // real play (TextsCached keeps it still, to show what the text costs).
+// StageStart times the frame that starts a stage: each iteration starts the
+// next enemy (all eight in turn, the ground as the random source picks it)
+// and plays that frame, loading included; after the first eight the
+// pictures come from the picture cache. StageStartFirstTime empties the
+// cache before each, so every picture is decoded as on a stage's first start.
 // Runs on a copy of the data set in a temporary folder.
 //
 // usage: bench_frame [benchmark flags] [--data DIR] [--shot FILE.png]
@@ -23,6 +28,7 @@
 #include "game.h"
 #include "hand.h"
 #include "mouse.h"
+#include "picture_cache.h"
 #include "platform/platform.h"
 #include "play.h"
 #include "png_writer.h"
@@ -122,6 +128,23 @@ void runFrames(benchmark::State& state, bool newCountdown) {
 void BM_WorstFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_WorstFrameTextsCached(benchmark::State& state) { runFrames(state, false); }
 
+void startStages(benchmark::State& state, bool firstTime) {
+    GameState game = gScene.game;
+    for (auto _ : state) {
+        if (firstTime) clearPictureCache();
+        game.stageLoaded = false;
+        game.stage = game.stage + 1;
+        mouse = gScene.mouse;
+        clearSoundPlays();
+        playFrame(game, mouse, keyState, readTimer());
+        flipFrame();
+    }
+    state.counters["stage"] = game.stage;
+}
+
+void BM_StageStart(benchmark::State& state) { startStages(state, false); }
+void BM_StageStartFirstTime(benchmark::State& state) { startStages(state, true); }
+
 struct Options {
     std::string dataDir = QMX_DATA_DIR;
     std::string shot;
@@ -165,6 +188,8 @@ std::string copyDataSet(const std::string& source) {
 
 BENCHMARK(BM_WorstFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorstFrameTextsCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageStartFirstTime)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     const Options options = takeOptions(argc, argv);

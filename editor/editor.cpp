@@ -29,9 +29,11 @@ void copyWhole(const Surface& source) {
     blitClipped(backBuffer, 0, 0, kScreenWidth, kScreenHeight, source, 0, 0, ColorKey::Ignore);
 }
 
-// TEST shows the assembled figure over the ground, the other rows the sheet.
+// TEST shows the assembled figure over the ground, the other rows the sheet
+// (which covers the whole screen, so the ground is not copied under it).
 void drawView(const EditorState& editor) {
     if (editor.menuSelection == kTestRow) {
+        copyWhole(backgroundSurface);
         for (int i = kPartCount - 1; i >= 1; --i) previewPart(editor.body, editor.body.parts[i]);
     } else {
         copyWhole(sheetSurface);
@@ -82,7 +84,6 @@ void composeEditorFrame(EditorState& editor) {
     loadEnemyIfNeeded(editor);
     pollMouse();
     editPartRect(editor, mouse);
-    copyWhole(backgroundSurface);
     drawView(editor);
     stepEnemyKeys(editor, keyState);
     drawEditorCursor(mouse);

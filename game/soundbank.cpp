@@ -15,7 +15,7 @@ PcmFormat pcmFormatOf(const WaveFile& wave) {
     WaveFormatEx format{};
     wave.readFormat(format);
     PcmFormat pcm;
-    pcm.formatTag = format.formatTag;
+    pcm.formatTag = wave.sampleFormatTag();
     pcm.channels = format.channels;
     pcm.samplesPerSec = format.samplesPerSec;
     pcm.bitsPerSample = format.bitsPerSample;

@@ -46,6 +46,12 @@ int32_t WaveFile::readFormat(WaveFormatEx& format) const {
     return 1;
 }
 
+uint16_t WaveFile::sampleFormatTag() const {
+    ChunkSpan span;
+    if (bytes_.empty() || !findWaveChunk(bytes_, "fmt ", span)) return 0;
+    return waveSampleTag(bytes_.data() + span.offset, span.length);
+}
+
 uint32_t WaveFile::dataSize() const {
     ChunkSpan span;
     if (bytes_.empty() || !findWaveChunk(bytes_, "data", span)) return 0;

@@ -34,6 +34,9 @@ public:
     // after it when the file has them; fields beyond the file's end keep
     // their value.
     int32_t readFormat(WaveFormatEx& format) const;
+    // The samples' format tag, read through an extensible format record to
+    // the type it names (formats/riff.h); 0 when nothing is loaded.
+    uint16_t sampleFormatTag() const;
     // Length of the "data" chunk's samples; 0 when nothing is loaded.
     uint32_t dataSize() const;
     // Copies at most `capacity` sample bytes; returns how many it copied.

@@ -1,6 +1,7 @@
 #include "font.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -72,13 +73,61 @@ uint32_t nextCodePoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-void stampGlyph(TextMask& mask, const FT_Bitmap& bitmap, int left, int top) {
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
-        const unsigned char* line = bitmap.buffer + row * bitmap.pitch;
-        for (unsigned col = 0; col < bitmap.width; ++col) {
-            if (!(line[col >> 3] & (0x80 >> (col & 7)))) continue;
-            const int x = left + int(col), y = top + int(row);
-            if (x >= 0 && x < mask.width && y >= 0 && y < mask.height) mask.bits[y * mask.width + x] = 1;
+// One code point's glyph as texts use it, loaded from FreeType once: the
+// advance of its plain load (which sizes a text), and the pen advance,
+// offsets and pixels of its monochrome rendering. A load that failed is
+// remembered as such, so a text comes out as if each glyph were loaded anew.
+struct Glyph {
+    bool sized = false; // the plain load succeeded
+    int sizeAdvance = 0;
+    bool rendered = false; // the monochrome rendering succeeded
+    bool mono = false;     // and gave a one-bit bitmap
+    int penAdvance = 0;
+    int left = 0, top = 0, width = 0, rows = 0;
+    std::vector<uint8_t> bits; // rows x width, 1 where drawn
+};
+
+Glyph loadGlyph(FT_Face face, uint32_t codePoint) {
+    Glyph glyph;
+    if (FT_Load_Char(face, codePoint, FT_LOAD_DEFAULT) == 0) {
+        glyph.sized = true;
+        glyph.sizeAdvance = int(face->glyph->advance.x >> 6);
+    }
+    if (FT_Load_Char(face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return glyph;
+    const FT_GlyphSlot g = face->glyph;
+    glyph.rendered = true;
+    glyph.penAdvance = int(g->advance.x >> 6);
+    glyph.mono = g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+    if (!glyph.mono) return glyph;
+    glyph.left = g->bitmap_left;
+    glyph.top = g->bitmap_top;
+    glyph.width = int(g->bitmap.width);
+    glyph.rows = int(g->bitmap.rows);
+    glyph.bits.assign(size_t(glyph.width) * glyph.rows, 0);
+    for (int row = 0; row < glyph.rows; ++row) {
+        const unsigned char* line = g->bitmap.buffer + row * g->bitmap.pitch;
+        for (int col = 0; col < glyph.width; ++col)
+            glyph.bits[size_t(row) * glyph.width + col] = (line[col >> 3] & (0x80 >> (col & 7))) ? 1 : 0;
+    }
+    return glyph;
+}
+
+// The glyph of a code point, loaded the first time it is asked for.
+const Glyph& glyphFor(FT_Face face, uint32_t codePoint) {
+    static std::unordered_map<uint32_t, Glyph> glyphs;
+    auto found = glyphs.find(codePoint);
+    if (found == glyphs.end()) found = glyphs.emplace(codePoint, loadGlyph(face, codePoint)).first;
+    return found->second;
+}
+
+void stampGlyph(TextMask& mask, const Glyph& glyph, int left, int top) {
+    for (int row = 0; row < glyph.rows; ++row) {
+        const int y = top + row;
+        if (y < 0 || y >= mask.height) continue;
+        const uint8_t* bits = &glyph.bits[size_t(row) * glyph.width];
+        for (int col = 0; col < glyph.width; ++col) {
+            const int x = left + col;
+            if (bits[col] && x >= 0 && x < mask.width) mask.bits[size_t(y) * mask.width + x] = 1;
         }
     }
 }
@@ -91,19 +140,18 @@ TextMask render(const std::string& utf8) {
     // First pass: the width; second pass: the pixels.
     int width = 0;
     for (size_t i = 0; i < utf8.size();) {
-        if (FT_Load_Char(face, nextCodePoint(utf8, i), FT_LOAD_DEFAULT) == 0)
-            width += int(face->glyph->advance.x >> 6);
+        const Glyph& glyph = glyphFor(face, nextCodePoint(utf8, i));
+        if (glyph.sized) width += glyph.sizeAdvance;
     }
     mask.width = width;
     mask.height = kPixelSize;
     mask.bits.assign(size_t(width) * kPixelSize, 0);
     int pen = 0;
     for (size_t i = 0; i < utf8.size();) {
-        if (FT_Load_Char(face, nextCodePoint(utf8, i), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
-        const FT_GlyphSlot g = face->glyph;
-        if (g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
-            stampGlyph(mask, g->bitmap, pen + g->bitmap_left, ascender - g->bitmap_top);
-        pen += int(g->advance.x >> 6);
+        const Glyph& glyph = glyphFor(face, nextCodePoint(utf8, i));
+        if (!glyph.rendered) continue;
+        if (glyph.mono) stampGlyph(mask, glyph, pen + glyph.left, ascender - glyph.top);
+        pen += glyph.penAdvance;
     }
     return mask;
 }

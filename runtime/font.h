@@ -1,8 +1,10 @@
 // The one font the programs draw in: a Japanese-capable 16-pixel font found
 // through fontconfig, rasterised without smoothing, so text pixels are crisp
 // and colour keys stay exact. Rendered texts are cached by their Shift-JIS
-// bytes, so a text drawn again costs no decoding, rendering or allocation.
-// Used by drawText.
+// bytes, so a text drawn again costs no decoding, rendering or allocation;
+// glyphs are cached by code point, so a new text (a number that changed)
+// is put together from glyphs FreeType has already rendered. Used by
+// drawText.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 #include "png_writer.h"
 
-#include <cstdio>
 #include <vector>
 
 #include <png.h>
 
+#include "formats/atomic_file.h"
 #include "pixels/surface.h"
 
 namespace {
@@ -20,19 +20,23 @@ void expandRow(const uint16_t* from, std::vector<png_byte>& row) {
     }
 }
 
+// libpng's output, gathered in memory.
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
+}
+
 } // namespace
 
 bool writePng565(const char* path, const uint16_t* pixels) {
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
+    std::vector<unsigned char> bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        std::fclose(file);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, appendBytes, nullptr);
     png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -43,5 +47,6 @@ bool writePng565(const char* path, const uint16_t* pixels) {
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    // Whole or not at all: whoever watches for the file never sees half of it.
+    return replaceFile(path, bytes.data(), bytes.size());
 }

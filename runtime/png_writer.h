@@ -1,4 +1,5 @@
-// Writes a 640x480 RGB565 frame as a PNG file (headless screenshots).
+// Writes a 640x480 RGB565 frame as a PNG file, whole or not at all (the
+// headless run's shots, F12 screenshots).
 #pragma once
 #include <cstdint>
 

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "fatal.h"
 #include "language.h"
 #include "model/files.h"
 #include "model/floatconv.h"
+#include "picture_cache.h"
 #include "pixels/image_scale.h"
 #include "window.h"
 
-Surface primarySurface;
 Surface backBuffer;
+const Surface& primarySurface = backBuffer;
 Surface backgroundSurface;
 Surface sheetSurface;
 Surface effectsSurface;
@@ -25,31 +30,40 @@ int32_t initVideo(const DisplayOptions& options) {
         const std::string text = runtimeTexts().noDisplay + error;
         fatalStop(text.c_str());
     }
-    for (Surface* s : {&primarySurface, &backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface})
-        clearSurface(*s);
+    for (Surface* s : {&backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface}) clearSurface(*s);
     return 1;
 }
 
-void flipFrame() {
-    primarySurface = backBuffer;
-    platform::presentFrame(primarySurface.pixels);
-}
+void flipFrame() { platform::presentFrame(backBuffer.pixels); }
 
 void setColorKey(Surface& surface) { surface.colorKey = true; }
 
-static void copyImage(Surface& surface, const Image& image, int32_t x, int32_t y) {
-    // The area is cut to 640x480 of the image and to the surface's edges.
-    const int width = image.width < kScreenWidth ? image.width : kScreenWidth;
-    const int height = image.height < kScreenHeight ? image.height : kScreenHeight;
-    for (int row = 0; row < height; ++row) {
+// The picture loadBitmap places: the image cut to 640x480, in RGB565.
+static CachedPicture toPicture(const Image& image) {
+    CachedPicture picture;
+    picture.width = image.width < kScreenWidth ? image.width : kScreenWidth;
+    picture.height = image.height < kScreenHeight ? image.height : kScreenHeight;
+    picture.pixels.resize(size_t(picture.width) * picture.height);
+    for (int row = 0; row < picture.height; ++row)
+        for (int col = 0; col < picture.width; ++col) {
+            const uint32_t p = image.pixels[size_t(row) * image.width + col];
+            picture.pixels[size_t(row) * picture.width + col] =
+                rgb565((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    return picture;
+}
+
+// Writes the picture at (x, y), cut to the surface's edges.
+static void placePicture(Surface& surface, const CachedPicture& picture, int32_t x, int32_t y) {
+    const int64_t left = std::max<int64_t>(0, x),
+                  right = std::min<int64_t>(kScreenWidth, int64_t(x) + picture.width);
+    if (left >= right) return;
+    for (int row = 0; row < picture.height; ++row) {
         const int64_t ty = int64_t(y) + row;
         if (ty < 0 || ty >= kScreenHeight) continue;
-        for (int col = 0; col < width; ++col) {
-            const int64_t tx = int64_t(x) + col;
-            if (tx < 0 || tx >= kScreenWidth) continue;
-            const uint32_t p = image.pixels[size_t(row) * image.width + col];
-            surface.at(int(tx), int(ty)) = rgb565((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
+        std::memcpy(&surface.at(int(left), int(ty)),
+                    &picture.pixels[size_t(row) * picture.width + size_t(left - x)],
+                    size_t(right - left) * sizeof(uint16_t));
     }
 }
 
@@ -62,15 +76,37 @@ static int64_t pixelBudget(int32_t width, int32_t height) {
     return std::max(screen, kPixelsPerDrawnPixel * drawnWidth * drawnHeight);
 }
 
+// The key of a picture in the cache: its file's absolute path, so a change
+// of working folder cannot mix up two files of one name.
+static std::string cacheKey(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
+    const std::string path = nativePath(fileName);
+    const std::string key = cacheKey(path);
+    // The stamp is taken before the file is read: a file changed while it
+    // is read is read again next time.
+    const FileStamp stamp = fileStamp(fileName);
+    if (const CachedPicture* cached = findPicture(key, width, height, stamp)) {
+        placePicture(surface, *cached, x, y);
+        return;
+    }
     Image image;
-    if (!platform::loadBmp(nativePath(fileName).c_str(), image, pixelBudget(width, height))) {
+    if (!platform::loadBmp(path.c_str(), image, pixelBudget(width, height))) {
         char message[512];
         // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
         std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());
         fatalStop(message);
     }
-    copyImage(surface, scaleImage(image, width, height), x, y);
+    CachedPicture picture = toPicture(scaleImage(image, width, height));
+    if (!stamp.exists) {
+        placePicture(surface, picture, x, y);
+        return;
+    }
+    placePicture(surface, keepPicture(key, width, height, stamp, std::move(picture)), x, y);
 }
 
 void drawPart(Surface& destination, const BodyPart& part, const Surface& source) {

@@ -10,8 +10,13 @@
 
 using platform::DisplayOptions;
 
-extern Surface primarySurface;
 extern Surface backBuffer;
+// The frame on screen, which headless shots are written from. flipFrame
+// shows backBuffer as it is, without copying it, and nothing draws on
+// backBuffer between a flip and the next frame's drawing (messages, shots
+// and the wait for the frame's end come in between), so until then
+// backBuffer is the frame on screen. Read-only: draw on backBuffer.
+extern const Surface& primarySurface;
 extern Surface backgroundSurface;
 extern Surface sheetSurface;
 extern Surface effectsSurface;
@@ -21,7 +26,7 @@ extern Surface effectsSurface;
 // message.
 int32_t initVideo(const DisplayOptions& options);
 
-// Copies backBuffer to primarySurface and shows it. Called by endFrame.
+// Shows backBuffer (which then is primarySurface). Called by endFrame.
 void flipFrame();
 
 // Loads a .bmp file into the surface at (x, y), scaled to width x height (a

@@ -148,6 +148,34 @@ TEST_F(PlatformSdlAudio, AVoiceStillPlayingIsNotRestarted) {
     EXPECT_TRUE(startedAgain) << "plays again once over";
 }
 
+// The device rests while no voice plays: a voice must still play to its end
+// when it starts on a resting device, and one voice ending must not stop
+// another that is still playing.
+TEST_F(PlatformSdlAudio, VoicesPlayToTheirEndAcrossQuietSpells) {
+    ASSERT_TRUE(openAudio(2));
+    std::vector<unsigned char> shortSound(2205, 0x80), longSound(22050 / 2, 0x80); // 100 ms, 500 ms
+    ASSERT_TRUE(loadVoice(0, pcm(1, 1, 22050, 8), shortSound.data(), shortSound.size()));
+    ASSERT_TRUE(loadVoice(1, pcm(1, 1, 22050, 8), longSound.data(), longSound.size()));
+    // Plays voice `index` again as soon as it is over; false after 3 s.
+    auto waitUntilOver = [](int index) {
+        for (int i = 0; i < 150; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (playVoice(index)) return true;
+        }
+        return false;
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_TRUE(playVoice(1));
+        ASSERT_TRUE(playVoice(0));
+        EXPECT_TRUE(waitUntilOver(0)) << "the short voice ends";
+        EXPECT_FALSE(playVoice(1)) << "the long one plays on";
+        EXPECT_TRUE(waitUntilOver(1)) << "the long voice ends too";
+        // Both were started again by the waits; let them end in quiet.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+}
+
 TEST_F(PlatformSdlAudio, FallsBackToASilentDeviceWhenTheDriverFails) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     ASSERT_TRUE(openAudio(1));

@@ -94,6 +94,7 @@ TEST_F(SoundBankTest, TakesOnlyFilesThatHoldASoundEffect) {
         uint16_t bits;
         uint32_t dataBytes;
         bool taken;
+        bool extensible = false;
     } cases[] = {
         {"the 4,044-byte 1 Hz file", 1, 1, 1, 16, 4000, false},
         {"3,999 Hz", 1, 1, 3999, 16, 100, false},
@@ -110,7 +111,11 @@ TEST_F(SoundBankTest, TakesOnlyFilesThatHoldASoundEffect) {
         {"12-bit", 1, 1, 22050, 12, 100, false},
         {"64-bit float", 3, 1, 22050, 64, 800, false},
         {"compressed", 2, 1, 22050, 4, 100, false},
-        {"extensible", 0xFFFE, 2, 44100, 16, 100, false},
+        {"extensible tag in a plain record", 0xFFFE, 2, 44100, 16, 100, false},
+        {"extensible 24-bit PCM", 1, 2, 48000, 24, 96, true, true},
+        {"extensible float", 3, 1, 44100, 32, 800, true, true},
+        {"extensible compressed", 2, 1, 22050, 4, 100, false, true},
+        {"extensible 3 channels", 1, 3, 22050, 16, 100, false, true},
         {"5 s exactly", 1, 1, 22050, 16, 5 * 22050 * 2, true},
         {"5 s and a sample", 1, 1, 22050, 16, 5 * 22050 * 2 + 2, false},
         {"5 s of 192 kHz float stereo", 3, 2, 192000, 32, 5 * 192000 * 8, true},
@@ -119,11 +124,24 @@ TEST_F(SoundBankTest, TakesOnlyFilesThatHoldASoundEffect) {
     };
     for (const auto& c : cases) {
         writeTinyDataSet(dir);
-        writeBytes("wave2/himei4.wav", wavBytesOf(c.tag, c.channels, c.rate, c.bits, c.dataBytes));
+        writeBytes("wave2/himei4.wav",
+                   wavBytesOf(c.tag, c.channels, c.rate, c.bits, c.dataBytes, 0, c.extensible));
         const char* failed = nullptr;
         EXPECT_EQ(initSound(&failed), c.taken ? 1 : 0) << c.name;
         if (!c.taken) {
             EXPECT_STREQ(failed, "wave2\\himei4.wav") << c.name;
         }
     }
+}
+
+TEST_F(SoundBankTest, AnExtensibleWaveFileSounds) {
+    // Tools write 24-bit sounds with the extensible format record; the voice
+    // takes the samples as the integer PCM the record names.
+    writeBytes("wave2/himei4.wav", wavBytesOf(1, 2, 48000, 24, 48000 * 6 / 10, 0x11, true));
+    ASSERT_EQ(initSound(nullptr), 1);
+    const int himei4 = kHitVoices + 2;
+    ASSERT_STREQ(soundFileName(himei4), "wave2\\himei4.wav");
+    playSound(himei4);
+    ASSERT_EQ(soundPlays().size(), 1u);
+    EXPECT_TRUE(soundPlays()[0].started);
 }

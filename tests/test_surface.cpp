@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "pixels/surface.h"
 
@@ -163,6 +164,88 @@ TEST_F(SurfaceTest, CopyWithinOneSurfaceBehavesLikeACopyFromTheOriginal) {
     // Overlapping rows within one surface, as scrolling by a few pixels does.
     blitClipped(*src, 5, 0, 100, 1, *src, 0, 0, ColorKey::Ignore);
     for (int x = 0; x < 100; ++x) ASSERT_EQ(src->at(x + 5, 0), sourcePixel(x, 0)) << "column " << x + 5;
+}
+
+// The keyed copy works on groups of pixels; every width, ragged end and
+// start column must still take exactly the source's non-zero pixels.
+TEST_F(SurfaceTest, KeyedCopyTakesExactlyTheNonZeroPixelsAtAnyWidthAndStart) {
+    // Zeros alone, in pairs and in runs longer than a group.
+    auto keyedSource = [](int x, int y) {
+        const int k = (x + 3 * y) % 23;
+        return k == 0 || k == 5 || k == 6 || (k >= 10 && k < 20) ? uint16_t(0) : sourcePixel(x, y);
+    };
+    const int widths[] = {1, 2, 7, 8, 9, 15, 16, 17, 23, 100, 633, 640};
+    const int starts[] = {0, 1, 3, 7};
+    for (int width : widths)
+        for (int start : starts) {
+            if (start + width > kScreenWidth) continue;
+            SCOPED_TRACE(testing::Message() << "width " << width << " start " << start);
+            SetUp();
+            for (int y = 0; y < kScreenHeight; ++y)
+                for (int x = 0; x < kScreenWidth; ++x) src->at(x, y) = keyedSource(x, y);
+            const int sourceX = kScreenWidth - width - (start + 5) % (kScreenWidth - width + 1);
+            blitClipped(*dst, start, 2, width, 3, *src, sourceX, 1, ColorKey::Use);
+            expectDestination([&](int x, int y) {
+                if (x < start || x >= start + width || y < 2 || y >= 5) return kBackground;
+                const uint16_t p = keyedSource(x - start + sourceX, y - 1);
+                return p != 0 ? p : kBackground;
+            });
+        }
+}
+
+TEST_F(SurfaceTest, KeyedCopyFromASurfaceWithoutKeyCopiesZeros) {
+    src->colorKey = false;
+    for (int x = 0; x < 40; x += 2) src->at(x, 3) = 0;
+    blitClipped(*dst, 200, 100, 40, 10, *src, 0, 0, ColorKey::Use);
+    expectDestination([](int x, int y) {
+        if (x < 200 || x >= 240 || y < 100 || y >= 110) return kBackground;
+        const int sx = x - 200, sy = y - 100;
+        return sy == 3 && sx % 2 == 0 ? uint16_t(0) : sourcePixel(sx, sy);
+    });
+}
+
+// A copy within one surface goes pixel by pixel from the left and row by
+// row from the top, reading what it has already written where it overlaps.
+TEST_F(SurfaceTest, OverlappingCopiesWithinOneSurfaceReadWhatTheyHaveWritten) {
+    struct Case {
+        const char* name;
+        int32_t x, y, width, height, sourceX, sourceY;
+        ColorKey key;
+    } cases[] = {
+        {"keyed, right by 3", 13, 0, 100, 4, 10, 0, ColorKey::Use},
+        {"keyed, left by 3", 10, 0, 100, 4, 13, 0, ColorKey::Use},
+        {"keyed, down by 2", 0, 12, 640, 6, 0, 10, ColorKey::Use},
+        {"unkeyed, down by 2", 5, 12, 50, 6, 5, 10, ColorKey::Ignore},
+        {"unkeyed, down by 2, whole rows", 0, 12, 640, 6, 0, 10, ColorKey::Ignore},
+        {"unkeyed, up by 2, whole rows", 0, 10, 640, 6, 0, 12, ColorKey::Ignore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (int x = 0; x < kScreenWidth; x += 4) src->at(x, 0) = src->at(x, 11) = 0;
+        std::vector<uint16_t> want(src->pixels, src->pixels + kScreenWidth * kScreenHeight);
+        for (int row = 0; row < c.height; ++row) {
+            auto at = [&](int x, int y) -> uint16_t& { return want[size_t(y) * kScreenWidth + x]; };
+            if (c.key == ColorKey::Ignore) {
+                // A row is moved as a whole.
+                std::vector<uint16_t> line(c.width);
+                for (int col = 0; col < c.width; ++col) line[col] = at(c.sourceX + col, c.sourceY + row);
+                for (int col = 0; col < c.width; ++col) at(c.x + col, c.y + row) = line[col];
+                continue;
+            }
+            for (int col = 0; col < c.width; ++col) {
+                const uint16_t p = at(c.sourceX + col, c.sourceY + row);
+                if (p != 0) at(c.x + col, c.y + row) = p;
+            }
+        }
+        blitClipped(*src, c.x, c.y, c.width, c.height, *src, c.sourceX, c.sourceY, c.key);
+        int wrong = 0;
+        for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+            if (src->pixels[i] != want[i] && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << i % kScreenWidth << ", " << i / kScreenWidth << ") is "
+                              << src->pixels[i] << ", expected " << want[i];
+        EXPECT_EQ(wrong, 0) << "pixels differing";
+    }
 }
 
 struct FillCase {

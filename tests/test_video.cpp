@@ -10,11 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data_fixture.h"
 #include "data_folder.h"
 #include "model/body.h"
+#include "picture_cache.h"
 #include "pixels/surface.h"
 #include "platform/platform.h"
 #include "video.h"
@@ -34,6 +36,7 @@ protected:
     VideoTest() : DataFolderTest(Contents::Empty) {}
     void SetUp() override {
         platform::useHeadless({});
+        clearPictureCache();
         DataFolderTest::SetUp();
         fs::create_directories("body");
         fillAll(*surface, kBackground);
@@ -166,6 +169,70 @@ TEST_F(VideoTest, ZeroInOneDimensionKeepsThatDimension) {
                  [](int x, int y) { return x < 16 && y < 3 ? rgb565(0x12, 0x34, 0x56) : kBackground; });
 }
 
+// Pictures are decoded once and kept; a file changed on disk must show its
+// new pixels at the next load however it was changed, even with the same
+// size and the old modification time.
+TEST_F(VideoTest, APictureChangedOnDiskShowsItsNewPixels) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> change;
+    } cases[] = {
+        {"rewritten in place", [](const std::string& f) { writeSolidBmp24(f, 64, 48, 0x0000FF); }},
+        {"rewritten with its old modification time",
+         [](const std::string& f) {
+             const fs::file_time_type old = fs::last_write_time(f);
+             writeSolidBmp24(f, 64, 48, 0x0000FF);
+             fs::last_write_time(f, old);
+         }},
+        {"replaced by another file",
+         [](const std::string& f) {
+             writeSolidBmp24(f + ".new", 64, 48, 0x0000FF);
+             fs::rename(f + ".new", f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPictureCache();
+        writeSolidBmp24("body/p.bmp", 64, 48, 0xFF0000);
+        loadBitmap(*surface, "body\\p.bmp", 0, 0, 640, 480);
+        loadBitmap(*surface, "body\\p.bmp", 0, 0, 640, 480);
+        EXPECT_EQ(pictureCacheUse().pictures, 1) << "the second load finds the first";
+        // File times move in steps of a clock tick (a few ms).
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        c.change("body/p.bmp");
+        loadBitmap(*surface, "body\\p.bmp", 0, 0, 640, 480);
+        expectPixels(*surface, [](int, int) { return rgb565(0, 0, 0xFF); });
+        EXPECT_EQ(pictureCacheUse().pictures, 1) << "the new picture takes the old one's place";
+    }
+}
+
+TEST_F(VideoTest, OnePictureAtTwoSizesIsKeptAsTwo) {
+    writeBmp24("g.bmp", 40, 30, gradient(40, 30));
+    loadBitmap(*surface, "g.bmp", 0, 0, 80, 60);
+    loadBitmap(*surface, "g.bmp", 100, 100, 0, 0);
+    loadBitmap(*surface, "g.bmp", 0, 0, 80, 60); // the enlarged one, from the cache
+    expectPixels(*surface, [](int x, int y) {
+        if (x < 80 && y < 60) return gradient565(x / 2, y / 2);
+        if (x >= 100 && x < 140 && y >= 100 && y < 130) return gradient565(x - 100, y - 100);
+        return kBackground;
+    });
+    EXPECT_EQ(pictureCacheUse().pictures, 2);
+}
+
+TEST_F(VideoTest, TheCacheKeepsToItsCapAndReloadsWhatItLetGo) {
+    const int kPictures = 16; // screen-sized, more than the cache holds
+    for (int i = 0; i < kPictures; ++i)
+        writeSolidBmp24("p" + std::to_string(i) + ".bmp", 640, 480, 0x010203u * uint32_t(i + 1));
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < kPictures; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " picture " << i);
+            loadBitmap(*surface, ("p" + std::to_string(i) + ".bmp").c_str(), 0, 0, 0, 0);
+            EXPECT_EQ(surface->at(320, 240), rgb565(1 * (i + 1), 2 * (i + 1), 3 * (i + 1)));
+            EXPECT_LE(pictureCacheUse().bytes, kPictureCacheBytes);
+        }
+    EXPECT_EQ(pictureCacheUse().pictures, int(kPictureCacheBytes / (640 * 480 * 2)));
+}
+
 using VideoDeathTest = VideoTest;
 
 TEST_F(VideoDeathTest, BadImageEndsTheProgramWithItsMessage) {
@@ -187,6 +254,12 @@ TEST_F(VideoDeathTest, BadImageEndsTheProgramWithItsMessage) {
         EXPECT_EXIT(loadBitmap(*surface, name, 0, 0, 0, 0), ::testing::ExitedWithCode(1),
                     std::string("^") + name + " ファイルが見つかりません\n$");
     }
+    // A picture loaded once, then deleted, is not shown from the cache.
+    writeSolidBmp24("gone.bmp", 40, 40, 0xFFFFFF);
+    loadBitmap(*surface, "gone.bmp", 0, 0, 0, 0);
+    fs::remove("gone.bmp");
+    EXPECT_EXIT(loadBitmap(*surface, "gone.bmp", 0, 0, 0, 0), ::testing::ExitedWithCode(1),
+                "^gone\\.bmp ファイルが見つかりません\n$");
     // The name is shown as the file lies on disk, with the folder separator.
     EXPECT_EXIT(loadBitmap(*surface, "gnd\\none.bmp", 0, 0, 25, 25), ::testing::ExitedWithCode(1),
                 "^gnd/none\\.bmp ファイルが見つかりません\n$");
@@ -326,6 +399,24 @@ TEST_F(TextTest, TextAtTheEdgesIsCut) {
     for (const auto& at : positions) drawText(*surface, at[0], at[1], "WWWW", 255, 255, 255);
     for (int y = 16; y < 460; ++y)
         for (int x = 16; x < 620; ++x) ASSERT_EQ(surface->at(x, y), kBackground) << x << ", " << y;
+}
+
+// What shows of a text cut at an edge is that part of the whole text.
+TEST_F(TextTest, TextCutAtAnEdgeShowsTheRightPart) {
+    auto whole = std::make_unique<Surface>();
+    fillAll(*whole, kBackground);
+    drawText(*whole, 100, 100, "W\x93\xaaWx", 255, 255, 0);
+    const int32_t positions[][2] = {{-5, -3}, {-17, 200}, {615, 470}, {300, -9}, {630, 10}};
+    for (const auto& at : positions) {
+        SCOPED_TRACE(testing::Message() << "at " << at[0] << ", " << at[1]);
+        fillAll(*surface, kBackground);
+        drawText(*surface, at[0], at[1], "W\x93\xaaWx", 255, 255, 0);
+        expectPixels(*surface, [&](int x, int y) {
+            const int wx = x - at[0] + 100, wy = y - at[1] + 100;
+            const bool inText = wx >= 100 && wx < 200 && wy >= 100 && wy < 116;
+            return inText ? whole->at(wx, wy) : kBackground;
+        });
+    }
 }
 
 } // namespace

@@ -43,6 +43,18 @@ bool findWaveChunk(const std::vector<unsigned char>& image, const char id[4], Ch
     return false;
 }
 
+uint16_t waveSampleTag(const unsigned char* fmt, uint32_t length) {
+    constexpr uint16_t kExtensible = 0xFFFE;
+    // KSDATAFORMAT_SUBTYPE_*: the tag in the first two bytes, then this.
+    static const unsigned char kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+    if (length < 2) return 0;
+    const uint16_t tag = readLe16(fmt);
+    if (tag != kExtensible) return tag;
+    if (length < 40 || std::memcmp(fmt + 26, kGuidTail, sizeof kGuidTail) != 0) return tag;
+    return readLe16(fmt + 24);
+}
+
 bool isSoundEffect(const PcmFormat& format, uint64_t dataBytes) {
     const uint16_t bits = format.bitsPerSample;
     const bool integer = format.formatTag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);

@@ -41,6 +41,12 @@ constexpr uint32_t kMaxSoundRate = 192000;
 constexpr uint16_t kMaxSoundChannels = 2;
 constexpr uint32_t kMaxSoundSeconds = 5;
 
+// The sample type of a "fmt " chunk (`fmt` points at its `length` bytes):
+// its format tag, or, for WAVE_FORMAT_EXTENSIBLE (0xFFFE, which tools write
+// for 24-bit and multichannel sounds), the tag its SubFormat names when that
+// is one of the standard PCM or float GUIDs. 0 when the chunk is too short.
+uint16_t waveSampleTag(const unsigned char* fmt, uint32_t length);
+
 // True when `dataBytes` bytes of samples in `format` are within those bounds
 // (a trailing partial frame is not counted).
 bool isSoundEffect(const PcmFormat& format, uint64_t dataBytes);

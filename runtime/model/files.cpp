@@ -1,5 +1,7 @@
 #include "model/files.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,29 @@ std::string nativePath(const char* name) {
         if (c == '\\') c = '/';
 #endif
     return path;
+}
+
+bool operator==(const FileStamp& a, const FileStamp& b) {
+    return a.exists == b.exists && a.size == b.size && a.modifiedNs == b.modifiedNs &&
+           a.changedNs == b.changedNs && a.device == b.device && a.inode == b.inode;
+}
+
+FileStamp fileStamp(const char* name) {
+    FileStamp stamp;
+    struct stat info;
+    if (stat(nativePath(name).c_str(), &info) != 0) return stamp;
+    stamp.exists = true;
+    stamp.size = int64_t(info.st_size);
+    stamp.device = uint64_t(info.st_dev);
+    stamp.inode = uint64_t(info.st_ino);
+#ifdef _WIN32
+    stamp.modifiedNs = int64_t(info.st_mtime) * 1000000000;
+    stamp.changedNs = int64_t(info.st_ctime) * 1000000000;
+#else
+    stamp.modifiedNs = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changedNs = int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+#endif
+    return stamp;
 }
 
 long readFilePrefix(const char* name, void* buffer, std::size_t capacity) {

@@ -2,11 +2,25 @@
 // the working folder. Used by every loader and writer of game data.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // The name with `\` read as the folder separator.
 std::string nativePath(const char* name);
+
+// What tells one version of a file from another: a file saved, replaced or
+// copied over since has another stamp (its change time moves on whatever
+// its modification time says). `exists` is false when the file cannot be
+// found.
+struct FileStamp {
+    bool exists = false;
+    int64_t size = 0;
+    int64_t modifiedNs = 0, changedNs = 0; // Windows: seconds only
+    uint64_t device = 0, inode = 0;        // Windows: no inode
+};
+bool operator==(const FileStamp& a, const FileStamp& b);
+FileStamp fileStamp(const char* name);
 
 // Reads at most `capacity` bytes from the start of the file; returns how many
 // were read, or -1 when the file cannot be opened.

@@ -11,16 +11,73 @@ bool sourceInside(int64_t sx, int64_t sy, int64_t w, int64_t h) {
     return sx >= 0 && sy >= 0 && sx + w <= kScreenWidth && sy + h <= kScreenHeight;
 }
 
-void copyRows(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed) {
-    for (int row = 0; row < h; ++row) {
-        const uint16_t* from = &src.pixels[(sy + row) * kScreenWidth + sx];
-        uint16_t* to = &dst.pixels[(y + row) * kScreenWidth + x];
-        if (!keyed) {
-            std::memmove(to, from, static_cast<size_t>(w) * sizeof(uint16_t));
-            continue;
-        }
+// One row of a copy within one surface, pixel by pixel from the left: a
+// row that overlaps its source reads what the copy has already written, and
+// that is kept exactly.
+void copyRowInPlace(uint16_t* to, const uint16_t* from, int w, bool keyed) {
+    if (!keyed) {
+        std::memmove(to, from, static_cast<size_t>(w) * sizeof(uint16_t));
+        return;
+    }
+    for (int col = 0; col < w; ++col)
+        if (from[col] != 0) to[col] = from[col];
+}
+
+#if defined(__GNUC__)
+// Eight pixels at a time in the compiler's portable vectors (SSE2 on x86-64,
+// NEON on ARM); unaligned loads and stores through memcpy.
+typedef int16_t Lanes __attribute__((vector_size(16)));
+constexpr int kLanes = 8;
+
+// Eight pixels from `from`, keeping `to`'s where the source is 0.
+inline void keyedLanes(uint16_t* __restrict to, const uint16_t* __restrict from) {
+    Lanes source, target;
+    std::memcpy(&source, from, sizeof source);
+    std::memcpy(&target, to, sizeof target);
+    const Lanes transparent = source == 0;
+    target = source | (target & transparent);
+    std::memcpy(to, &target, sizeof target);
+}
+
+// A keyed row between two surfaces without a branch per pixel. A ragged end
+// is done as a last group that overlaps the one before: copying a pixel
+// again gives the same result, as the source is another surface.
+void keyedRow(uint16_t* __restrict to, const uint16_t* __restrict from, int w) {
+    if (w < kLanes) {
         for (int col = 0; col < w; ++col)
             if (from[col] != 0) to[col] = from[col];
+        return;
+    }
+    int col = 0;
+    for (; col + kLanes <= w; col += kLanes) keyedLanes(to + col, from + col);
+    if (col < w) keyedLanes(to + w - kLanes, from + w - kLanes);
+}
+#else
+void keyedRow(uint16_t* __restrict to, const uint16_t* __restrict from, int w) {
+    for (int col = 0; col < w; ++col) to[col] = from[col] != 0 ? from[col] : to[col];
+}
+#endif
+
+void copyRows(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed) {
+    uint16_t* to = &dst.pixels[y * kScreenWidth + x];
+    const uint16_t* from = &src.pixels[sy * kScreenWidth + sx];
+    if (&dst == &src) {
+        // Rows top to bottom, so a copy downwards repeats rows it has
+        // already written, as it always has.
+        for (int row = 0; row < h; ++row)
+            copyRowInPlace(to + row * kScreenWidth, from + row * kScreenWidth, w, keyed);
+        return;
+    }
+    if (!keyed && w == kScreenWidth) {
+        // Whole rows of two surfaces lie end to end: one block.
+        std::memcpy(to, from, static_cast<size_t>(w) * h * sizeof(uint16_t));
+        return;
+    }
+    for (int row = 0; row < h; ++row, to += kScreenWidth, from += kScreenWidth) {
+        if (keyed)
+            keyedRow(to, from, w);
+        else
+            std::memcpy(to, from, static_cast<size_t>(w) * sizeof(uint16_t));
     }
 }
 

@@ -1,9 +1,12 @@
 // Audio through SDL2_mixer: one mixer channel per voice, each sound
 // converted once at load to the device's format; a voice still playing is
-// not restarted. Without any audio device the voices keep time by the clock.
+// not restarted. The device is paused while no voice plays, so the mixer
+// does not mix silence, and resumed when one starts. Without any audio
+// device the voices keep time by the clock.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -34,6 +37,7 @@ struct Voice {
 struct Audio {
     bool subsystemStarted = false;
     bool deviceOpen = false;
+    SDL_AudioDeviceID device = 0; // the mixer's, found after opening; 0: not known
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -41,6 +45,30 @@ struct Audio {
     VoiceClock clock; // used when no device could be opened
 };
 Audio gAudio;
+// Voices started and not yet finished. Counted before a channel starts and
+// counted down by the mixer when it finishes (on its own thread, with the
+// device locked), so it never reaches 0 while a voice still plays.
+std::atomic<int> gPlaying{0};
+
+// The mixer keeps its device's id to itself; it is the one device this
+// program opens, so the one that plays right after opening.
+SDL_AudioDeviceID findMixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    return 0;
+}
+
+// While paused the device plays silence without calling the mixer. A
+// voice starts from its first sample on the next buffer after resuming,
+// so no sound is cut off and none begins in the middle.
+void pauseDevice(bool pause) {
+    if (gAudio.device != 0) SDL_PauseAudioDevice(gAudio.device, pause ? 1 : 0);
+}
+
+// The mixer's finished callback; the last voice to end pauses the device.
+void voiceFinished(int) {
+    if (gPlaying.fetch_sub(1) == 1) pauseDevice(true);
+}
 
 bool tryOpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -53,6 +81,7 @@ bool tryOpenDevice() {
 void stopSubsystem() {
     if (gAudio.deviceOpen) Mix_CloseAudio();
     gAudio.deviceOpen = false;
+    gAudio.device = 0;
     if (gAudio.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gAudio.subsystemStarted = false;
 }
@@ -133,6 +162,10 @@ bool openAudio(int voiceCount) {
     }
     Mix_AllocateChannels(voiceCount);
     Mix_Volume(-1, kVoiceVolume);
+    gPlaying = 0;
+    Mix_ChannelFinished(voiceFinished);
+    gAudio.device = findMixerDevice();
+    pauseDevice(true); // nothing plays yet
     return true;
 }
 
@@ -141,7 +174,9 @@ bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, st
     if (!validIndex(index) || !pcmLengthMs(format, size, lengthMs)) return false;
     Voice& voice = gAudio.voices[index];
     voice.loaded = false;
-    voice.chunk.reset(); // stops it first, then its samples may go
+    // Halted through the mixer, so its end is counted; then its samples may go.
+    if (gAudio.deviceOpen) Mix_HaltChannel(index);
+    voice.chunk.reset();
     voice.samples.clear();
     if (!gAudio.deviceOpen) {
         voice.loaded = gAudio.clock.load(index, lengthMs);
@@ -162,11 +197,20 @@ bool playVoice(int index) {
     Voice& voice = gAudio.voices[index];
     if (!voice.chunk) return true; // a sound of no length is over as it starts
     if (Mix_Playing(index)) return false;
-    return Mix_PlayChannel(index, voice.chunk.get(), 0) != -1;
+    ++gPlaying;
+    if (Mix_PlayChannel(index, voice.chunk.get(), 0) == -1) {
+        voiceFinished(index);
+        return false;
+    }
+    pauseDevice(false);
+    return true;
 }
 
 void closeAudio() {
-    if (gAudio.deviceOpen) Mix_HaltChannel(-1);
+    if (gAudio.deviceOpen) {
+        Mix_HaltChannel(-1);
+        Mix_ChannelFinished(nullptr);
+    }
     gAudio.voices.clear(); // frees the chunks while the mixer is still open
     gAudio.clock.reset(0);
     stopSubsystem();

@@ -123,28 +123,15 @@ void writeWav16(const std::string& path, const std::vector<int16_t>& samples, ui
 }
 
 std::vector<unsigned char> wavBytesOf(uint16_t formatTag, uint16_t channels, uint32_t sampleRate,
-                                      uint16_t bitsPerSample, uint32_t dataBytes, unsigned char fill) {
-    std::vector<unsigned char> out;
-    auto tag = [&out](const char* id) { out.insert(out.end(), id, id + 4); };
-    auto put = [&out](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-    };
-    const uint32_t blockAlign = uint32_t(channels) * (bitsPerSample / 8);
-    tag("RIFF");
-    put(4 + 8 + 16 + 8 + dataBytes + (dataBytes & 1), 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(formatTag, 2);
-    put(channels, 2);
-    put(sampleRate, 4);
-    put(sampleRate * blockAlign, 4);
-    put(blockAlign, 2);
-    put(bitsPerSample, 2);
-    tag("data");
-    put(dataBytes, 4);
-    out.insert(out.end(), dataBytes + (dataBytes & 1), fill);
-    return out;
+                                      uint16_t bitsPerSample, uint32_t dataBytes, unsigned char fill,
+                                      bool extensible) {
+    PcmFormat format;
+    format.formatTag = formatTag;
+    format.channels = channels;
+    format.samplesPerSec = sampleRate;
+    format.bitsPerSample = bitsPerSample;
+    const std::vector<uint8_t> file = encodeWav(format, std::vector<uint8_t>(dataBytes, fill), extensible);
+    return std::vector<unsigned char>(file.begin(), file.end());
 }
 
 void writeTinyDataSet(const std::string& dir) {

@@ -30,10 +30,12 @@ std::vector<unsigned char> wavBytes16(const std::vector<int16_t>& samples, uint3
 void writeWav16(const std::string& path, const std::vector<int16_t>& samples, uint32_t sampleRate = 22050,
                 uint16_t channels = 1);
 // A wave file of any declared format (tag 1 integer PCM, 3 float, ...):
-// a 16-byte "fmt " chunk as given, then `dataBytes` bytes of `fill` as the
-// samples. For files that lie outside what a sound effect can be.
+// a 16-byte "fmt " chunk as given (or the 40-byte extensible one naming the
+// tag), then `dataBytes` bytes of `fill` as the samples. For files that lie
+// outside what a sound effect can be, and for the extensible kind.
 std::vector<unsigned char> wavBytesOf(uint16_t formatTag, uint16_t channels, uint32_t sampleRate,
-                                      uint16_t bitsPerSample, uint32_t dataBytes, unsigned char fill = 0);
+                                      uint16_t bitsPerSample, uint32_t dataBytes, unsigned char fill = 0,
+                                      bool extensible = false);
 
 void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> readBytes(const std::string& path);
