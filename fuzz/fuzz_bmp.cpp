@@ -3,11 +3,13 @@
 // decodes it (platform/bmp.cpp), and loadBitmap scales it and copies it onto
 // a surface as the game loads its hand sprites (25x25), the editor its own
 // (50x50), both the blood strip (600x100) and a ground (640x480), and a
-// stage or the editor an enemy's sheet (its own size).
+// stage or the editor an enemy's sheet (its own size). Each run decodes
+// afresh: the picture cache is emptied first.
 #include <algorithm>
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "picture_cache.h"
 #include "pixels/image.h"
 #include "platform/platform.h"
 #include "video.h"
@@ -47,6 +49,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     writeInputFile(kPicture, data, size);
+    // Every input is the same file name: the picture cache would hand an
+    // earlier input's picture back.
+    clearPictureCache();
     for (Surface* surface : {&effectsSurface, &backgroundSurface, &sheetSurface}) clearSurface(*surface);
     // A picture refused for a placement stops the program with its message:
     // only one taken goes on to be scaled and drawn.

@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "keys.h"
 #include "mouse.h"
+#include "picture_cache.h"
 #include "window.h"
 
 void prepareGameRuns() { planHeadlessRun(INT_MAX, {}); }
@@ -14,6 +15,8 @@ void startGameRun(const std::vector<platform::ScriptedEvent>& script, uint32_t s
     resetMouseDevice();
     keyState = KeyState{};
     gameState = GameState{};
+    // A fresh process decodes every picture: so does every run.
+    clearPictureCache();
     startGame(gameState, DisplayOptions{}, seed);
     // The first timer read of a process handles the events due before frame
     // 0; later runs of the same process would lose them without this.

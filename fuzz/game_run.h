@@ -1,7 +1,7 @@
 // The game played headless inside a fuzz target, the same in every run: the
 // headless backend restarted with the run's script, the mouse device, the
-// keys and the game's state put back to their start, the start-up done
-// afresh (it reads every data file again), then frames as the game's own
+// keys, the game's state and the picture cache put back to their start, the
+// start-up done afresh (it reads every data file again), then frames as the game's own
 // loop plays them. The enemy-file and high-score targets use it.
 #pragma once
 #include <cstdint>
