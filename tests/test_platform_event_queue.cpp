@@ -25,7 +25,15 @@ Event keyDown(int key) {
     return event;
 }
 
-// The queue's contents as text, e.g. "M0:5 M4:-2 K27".
+Event keyUp(int key) {
+    Event event;
+    event.kind = Event::KeyUp;
+    event.key = key;
+    return event;
+}
+
+// What the queue hands out now, as text, e.g. "M0:5 M4:-2 K27 U27" (U: a
+// key-up).
 std::string drain(EventQueue& queue) {
     std::string text;
     Event event;
@@ -34,7 +42,7 @@ std::string drain(EventQueue& queue) {
         if (event.kind == Event::Mouse)
             text += "M" + std::to_string(int(event.slot)) + ":" + std::to_string(event.data);
         else
-            text += "K" + std::to_string(event.key);
+            text += (event.kind == Event::KeyUp ? "U" : "K") + std::to_string(event.key);
     }
     return text;
 }
@@ -89,31 +97,6 @@ TEST(PlatformEventQueue, SumsWrapAroundLikeThe32BitCounts) {
     EXPECT_EQ(drain(queue), "M0:" + std::to_string(INT32_MIN + 1));
 }
 
-} // namespace
-
-namespace {
-
-Event keyUp(int key) {
-    Event event;
-    event.kind = Event::KeyUp;
-    event.key = key;
-    return event;
-}
-
-// Hands out what can go now, as text ("M12:128 K66 U66"), key-ups as U.
-std::string handOut(EventQueue& queue) {
-    std::string text;
-    Event event;
-    while (queue.pop(event)) {
-        if (!text.empty()) text += ' ';
-        if (event.kind == Event::Mouse)
-            text += "M" + std::to_string(int(event.slot)) + ":" + std::to_string(event.data);
-        else
-            text += (event.kind == Event::KeyUp ? "U" : "K") + std::to_string(event.key);
-    }
-    return text;
-}
-
 TEST(PlatformEventQueue, TapShorterThanAFrameIsSeenByOneFrame) {
     EventQueue queue;
     // A click, a B tap and another click inside one frame.
@@ -123,14 +106,14 @@ TEST(PlatformEventQueue, TapShorterThanAFrameIsSeenByOneFrame) {
     queue.push(keyUp(0x42));
     queue.push(mouseEvent(MouseSlot::Left, kButtonPressed));
     queue.push(mouseEvent(MouseSlot::Left, 0));
-    EXPECT_EQ(handOut(queue), "M12:128");
+    EXPECT_EQ(drain(queue), "M12:128");
     EXPECT_FALSE(queue.ready()) << "the release waits, and all behind it";
     queue.frameSeen();
-    EXPECT_EQ(handOut(queue), "M12:0 K66");
+    EXPECT_EQ(drain(queue), "M12:0 K66");
     queue.frameSeen();
-    EXPECT_EQ(handOut(queue), "U66 M12:128");
+    EXPECT_EQ(drain(queue), "U66 M12:128");
     queue.frameSeen();
-    EXPECT_EQ(handOut(queue), "M12:0");
+    EXPECT_EQ(drain(queue), "M12:0");
     EXPECT_TRUE(queue.empty());
 }
 
@@ -138,12 +121,12 @@ TEST(PlatformEventQueue, ReleaseOfAPressSeenByAFrameIsNotHeld) {
     EventQueue queue;
     queue.push(mouseEvent(MouseSlot::Right, kButtonPressed));
     queue.push(keyDown(0x20));
-    EXPECT_EQ(handOut(queue), "M13:128 K32");
+    EXPECT_EQ(drain(queue), "M13:128 K32");
     queue.frameSeen();
     queue.push(mouseEvent(MouseSlot::Right, 0));
     queue.push(keyUp(0x20));
     queue.push(mouseEvent(MouseSlot::Left, 0)); // a release without its press
-    EXPECT_EQ(handOut(queue), "M13:0 U32 M12:0");
+    EXPECT_EQ(drain(queue), "M13:0 U32 M12:0");
 }
 
 TEST(PlatformEventQueue, LosingTheFocusReleasesWhatIsDown) {
@@ -156,11 +139,11 @@ TEST(PlatformEventQueue, LosingTheFocusReleasesWhatIsDown) {
     queue.push(keyUp(0x25));
     queue.releaseAllHeld();
     queue.frameSeen(); // not handed out yet: nothing is held back
-    EXPECT_EQ(handOut(queue), "M12:128 M14:128");
+    EXPECT_EQ(drain(queue), "M12:128 M14:128");
     queue.frameSeen();
-    EXPECT_EQ(handOut(queue), "M14:0 K66 K37");
+    EXPECT_EQ(drain(queue), "M14:0 K66 K37");
     queue.frameSeen();
-    EXPECT_EQ(handOut(queue), "U37 M12:0 U66");
+    EXPECT_EQ(drain(queue), "U37 M12:0 U66");
     queue.releaseAllHeld();
     EXPECT_TRUE(queue.empty()) << "nothing is down any more";
 }

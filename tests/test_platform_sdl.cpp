@@ -121,6 +121,18 @@ TEST_F(PlatformSdlAudio, ConversionNeverAsksForMoreThanASoundEffectNeeds) {
     }
 }
 
+TEST_F(PlatformSdlAudio, ASoundOfNoLengthLoadsAndIsOverAsItStarts) {
+    ASSERT_TRUE(openAudio(1));
+    const unsigned char oneByte[1] = {0x40};
+    // No samples at all, and less than one frame of 16-bit stereo; the rate
+    // differs from the device's, so these would need converting.
+    for (const std::size_t size : {std::size_t(0), std::size_t(1)}) {
+        ASSERT_TRUE(loadVoice(0, pcm(1, 2, 22050, 16), oneByte, size)) << size << " bytes";
+        EXPECT_TRUE(playVoice(0));
+        EXPECT_TRUE(playVoice(0)) << "never still playing";
+    }
+}
+
 TEST_F(PlatformSdlAudio, AVoiceStillPlayingIsNotRestarted) {
     ASSERT_TRUE(openAudio(2));
     std::vector<unsigned char> samples(2205, 0x80); // 100 ms of 8-bit silence

@@ -111,6 +111,12 @@ bool convertForDevice(const PcmFormat& format, const unsigned char* data, std::s
                       std::vector<Uint8>& out) {
     const std::size_t frameBytes = std::size_t(format.channels) * (format.bitsPerSample / 8);
     size -= size % frameBytes;
+    // A sound of no length has nothing to convert (SDL refuses an empty
+    // buffer); its voice is over as it starts.
+    if (size == 0) {
+        out.clear();
+        return true;
+    }
     std::vector<Uint8> source = format.bitsPerSample == 24 && format.formatTag == 1
                                     ? widen24(data, size)
                                     : std::vector<Uint8>(data, data + size);
