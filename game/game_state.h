@@ -41,6 +41,8 @@ struct GameState {
     BloodSplash bloodSlots[kBloodSlots]{};
     int32_t bleedCounter = kBleedFrames;
     Rng rng;
+    // How many pictures warmStagePictures has tried (on the desktop only).
+    int32_t picturesWarmed = 0;
     // The texts of the language chosen at start-up.
     const GameTexts* texts = &kJapaneseGameTexts;
 };

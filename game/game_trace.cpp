@@ -1,6 +1,7 @@
 #include "game_trace.h"
 
 #include "soundbank.h"
+#include "stage.h"
 
 namespace {
 
@@ -61,5 +62,6 @@ ProgramHooks gameHooks(GameState& game) {
     hooks.context = &game;
     hooks.traceKeys = traceHook;
     hooks.tracedBody = &game.body;
+    hooks.idle = [](void* context) { warmStagePictures(*static_cast<GameState*>(context)); };
     return hooks;
 }

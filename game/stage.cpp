@@ -23,6 +23,19 @@ void loadStageImages(GameState& game, int enemyIndex) {
     loadBitmap(sheetSurface, enemySheetName(enemyIndex).c_str(), 0, 0, 0, 0);
 }
 
+void warmStagePictures(GameState& game) {
+    // In the order the game comes to them: the first enemy's sheet, the
+    // grounds, the other sheets.
+    constexpr int kGrounds = 3;
+    while (game.picturesWarmed < kGrounds + kEnemyCount) {
+        const int i = game.picturesWarmed++;
+        const bool decoded = i >= 1 && i <= kGrounds
+                                 ? warmBitmap(groundFor(i - 1), kScreenWidth, kScreenHeight)
+                                 : warmBitmap(enemySheetName(i == 0 ? 0 : i - kGrounds).c_str(), 0, 0);
+        if (decoded) return; // one decoding a frame
+    }
+}
+
 void startStage(GameState& game) {
     const int enemyIndex = game.stage % kEnemyCount;
     loadBody(game.body, enemyIndex);

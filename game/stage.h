@@ -8,6 +8,12 @@
 // splash and marks the stage loaded.
 void startStage(GameState& game);
 
+// Work done ahead on the desktop, once a frame after it is shown: decodes
+// into the picture cache one picture that a coming stage will load (the
+// first enemy's sheet, the three grounds, the other sheets), so that no
+// stage start has to decode. Each picture is tried once.
+void warmStagePictures(GameState& game);
+
 // Loads a randomly chosen ground into backgroundSurface (replacing the old
 // one and its stains) and the enemy's sheet into a cleared sheetSurface.
 void loadStageImages(GameState& game, int enemyIndex);

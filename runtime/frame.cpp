@@ -92,5 +92,6 @@ void endFrame(uint32_t frameStart) {
     platform::beginNextFrame();
     recordFrameEnd();
     ++frameIndex;
+    if (!platform::isHeadless()) programIdle();
     waitForFrameEnd(frameStart);
 }

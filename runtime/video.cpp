@@ -84,6 +84,15 @@ static std::string cacheKey(const std::string& path) {
     return error ? path : absolute.string();
 }
 
+// The file decoded and scaled as loadBitmap places it; false when it cannot
+// be read or declares too many pixels.
+static bool decodePicture(const std::string& path, int32_t width, int32_t height, CachedPicture& picture) {
+    Image image;
+    if (!platform::loadBmp(path.c_str(), image, pixelBudget(width, height))) return false;
+    picture = toPicture(scaleImage(image, width, height));
+    return true;
+}
+
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
     const std::string path = nativePath(fileName);
     const std::string key = cacheKey(path);
@@ -94,19 +103,29 @@ void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, in
         placePicture(surface, *cached, x, y);
         return;
     }
-    Image image;
-    if (!platform::loadBmp(path.c_str(), image, pixelBudget(width, height))) {
+    CachedPicture picture;
+    if (!decodePicture(path, width, height, picture)) {
         char message[512];
         // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
         std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());
         fatalStop(message);
     }
-    CachedPicture picture = toPicture(scaleImage(image, width, height));
     if (!stamp.exists) {
         placePicture(surface, picture, x, y);
         return;
     }
     placePicture(surface, keepPicture(key, width, height, stamp, std::move(picture)), x, y);
+}
+
+bool warmBitmap(const char* fileName, int32_t width, int32_t height) {
+    const std::string path = nativePath(fileName);
+    const std::string key = cacheKey(path);
+    const FileStamp stamp = fileStamp(fileName);
+    if (!stamp.exists || findPicture(key, width, height, stamp)) return false;
+    CachedPicture picture;
+    if (!decodePicture(path, width, height, picture)) return false;
+    keepPicture(key, width, height, stamp, std::move(picture));
+    return true;
 }
 
 void drawPart(Surface& destination, const BodyPart& part, const Surface& source) {

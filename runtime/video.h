@@ -41,6 +41,13 @@ void flipFrame();
 constexpr int64_t kPixelsPerDrawnPixel = 16;
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height);
 
+// Decodes the picture that loadBitmap(..., width, height) would place into
+// the picture cache, unless it is kept there already, so that loading it
+// later costs a copy. Nothing else: a file that cannot be read is left for
+// loadBitmap to report. Called between frames by the game's idle hook; true
+// when it decoded (took the time).
+bool warmBitmap(const char* fileName, int32_t width, int32_t height);
+
 // Makes pixel value 0 transparent in keyed copies from the surface.
 void setColorKey(Surface& surface);
 

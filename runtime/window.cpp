@@ -18,6 +18,10 @@ ProgramHooks programHooks;
 bool isKeyCode(int code) { return code > 0 && code <= 255; }
 } // namespace
 
+void programIdle() {
+    if (programHooks.idle) programHooks.idle(programHooks.context);
+}
+
 void createMainWindow(const char* title, const ProgramHooks& hooks) {
     windowTitle = title;
     programHooks = hooks;

@@ -20,11 +20,18 @@ struct ProgramHooks {
     // twelve records go into it.
     void (*traceKeys)(void* context, TraceLine& line) = nullptr;
     const Body* tracedBody = nullptr;
+    // Once a frame on the desktop, after the frame is shown and before the
+    // wait for its end: work that may be done ahead of need (never in a
+    // headless run, whose frames do not wait).
+    void (*idle)(void* context) = nullptr;
 };
 
 // Names the window (initVideo opens it) and installs the program's hooks.
 void createMainWindow(const char* title, const ProgramHooks& hooks);
 const char* mainWindowTitle();
+
+// Gives the program's idle hook its turn (endFrame calls it on the desktop).
+void programIdle();
 
 // Handles one window message.
 void windowProc(const platform::Event& message);

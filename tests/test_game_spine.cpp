@@ -16,6 +16,7 @@
 #include "highscore.h"
 #include "model/enemy_file.h"
 #include "mouse.h"
+#include "picture_cache.h"
 #include "platform/platform.h"
 #include "play.h"
 #include "soundbank.h"
@@ -153,6 +154,22 @@ TEST_F(GameSpineTest, StageEightLoadsEnemyZeroAgain) {
         EXPECT_EQ(game.body.parts[Body::head].life, stage == 7 ? 4.0f : 7.0f) << stage;
         EXPECT_EQ(game.stage, stage);
     }
+}
+
+TEST_F(GameSpineTest, IdleWarmingDecodesOnePictureAFrameUntilNoStageStartDecodes) {
+    start();
+    clearPictureCache();
+    for (int call = 1; call <= 11; ++call) {
+        warmStagePictures(game);
+        EXPECT_EQ(pictureCacheUse().pictures, call) << "one picture a call";
+    }
+    warmStagePictures(game);
+    EXPECT_EQ(pictureCacheUse().pictures, 11) << "three grounds and eight sheets, then nothing more";
+    for (int stage = 0; stage < 8; ++stage) {
+        game.stage = stage;
+        startStage(game);
+    }
+    EXPECT_EQ(pictureCacheUse().pictures, 11) << "no stage start decoded a picture of its own";
 }
 
 TEST_F(GameSpineTest, RightButtonTakesExactlyOneStageOnceTheTorsoIsOff) {

@@ -2,6 +2,9 @@
 // window's size for the room the desktop has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/screen_fit.h"
 
 namespace {
@@ -31,6 +34,39 @@ TEST(ScreenFit, FrameIsLetterboxedAtFourToThree) {
         EXPECT_EQ(r.y, c.expected.y);
         EXPECT_EQ(r.width, c.expected.width);
         EXPECT_EQ(r.height, c.expected.height);
+    }
+}
+
+// The bars are drawn instead of clearing the whole window: with the frame
+// they must cover every pixel of the output once, or old pixels would show.
+TEST(ScreenFit, BarsAndFrameCoverTheOutputOnce) {
+    struct {
+        const char* name;
+        int width, height;
+        bool whole;
+        int bars;
+    } cases[] = {
+        {"exact", 640, 480, false, 0},
+        {"wide: left and right", 1920, 1080, false, 2},
+        {"tall: above and below", 800, 1000, false, 2},
+        {"whole multiples: all four sides", 1024, 768, true, 4},
+        {"an odd remainder", 1001, 600, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FitRect frame = platform::frameRect(c.width, c.height, c.whole);
+        FitRect bars[4];
+        const int count = platform::barRects(c.width, c.height, frame, bars);
+        EXPECT_EQ(count, c.bars);
+        std::vector<int> cover(size_t(c.width) * c.height, 0);
+        auto paint = [&](const FitRect& r) {
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x)
+                    if (x >= 0 && y >= 0 && x < c.width && y < c.height) ++cover[size_t(y) * c.width + x];
+        };
+        paint(frame);
+        for (int i = 0; i < count; ++i) paint(bars[i]);
+        EXPECT_EQ(std::count(cover.begin(), cover.end(), 1), std::ptrdiff_t(cover.size()));
     }
 }
 

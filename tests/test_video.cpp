@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,6 +232,23 @@ TEST_F(VideoTest, TheCacheKeepsToItsCapAndReloadsWhatItLetGo) {
             EXPECT_LE(pictureCacheUse().bytes, kPictureCacheBytes);
         }
     EXPECT_EQ(pictureCacheUse().pictures, int(kPictureCacheBytes / (640 * 480 * 2)));
+}
+
+TEST_F(VideoTest, AWarmedPictureLoadsFromTheCacheAsItWouldHaveLoaded) {
+    writeBmp24("g.bmp", 40, 30, gradient(40, 30));
+    EXPECT_TRUE(warmBitmap("g.bmp", 80, 60)) << "the first warming decodes";
+    EXPECT_FALSE(warmBitmap("g.bmp", 80, 60)) << "a kept picture is not decoded again";
+    EXPECT_EQ(pictureCacheUse().pictures, 1);
+    loadBitmap(*surface, "g.bmp", 0, 0, 80, 60);
+    EXPECT_EQ(pictureCacheUse().pictures, 1) << "the load found the warmed picture";
+    expectPixels(*surface,
+                 [](int x, int y) { return x < 80 && y < 60 ? gradient565(x / 2, y / 2) : kBackground; });
+    // What cannot be read is left for loadBitmap to report: warming neither
+    // stops the program nor keeps anything.
+    std::ofstream("bad.bmp") << "not a picture";
+    EXPECT_FALSE(warmBitmap("bad.bmp", 0, 0));
+    EXPECT_FALSE(warmBitmap("missing.bmp", 0, 0));
+    EXPECT_EQ(pictureCacheUse().pictures, 1);
 }
 
 using VideoDeathTest = VideoTest;

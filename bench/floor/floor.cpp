@@ -1,17 +1,21 @@
 // The floor: a measurement tool under bench/, not game code, so it talks to
 // SDL directly. It opens the same kind of window as the game's display
-// (runtime/platform/sdl_display.cpp: 640x480 times --scale, the first
-// renderer SDL offers with the software one as fallback, logical size
-// 640x480, an RGB565 streaming texture, relative mouse mode) and then does
-// only what the game's frame loop cannot avoid: every 50 ms it uploads one
-// 640x480 RGB565 frame and presents it, then waits for the rest of the
-// 50 ms with SDL_WaitEventTimeout as the game's frame end does. The game's
-// cost above this is its own. scripts/measure-realtime runs it beside the
-// game. SDL reads SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION from
-// the environment itself, as it does for the game.
+// (runtime/platform/sdl_display.cpp: 640x480 times --scale; the renderer
+// named by --renderer, the window made with the flags that renderer needs;
+// a streaming texture in the window's pixel format where the renderer takes
+// it; relative mouse mode) and then does only what the game's frame loop
+// cannot avoid when its picture changes every frame: every 50 ms it converts
+// one 640x480 RGB565 frame into the texture, copies it to the window and
+// presents it, then waits for the rest of the 50 ms with
+// SDL_WaitEventTimeout as the game's frame end does. The game's cost above
+// this is its own. scripts/measure-realtime runs it beside the game.
 //
-// usage: floor [--scale N] [--no-present] [--frames N | --seconds S]
-//              [--times FILE] [--verbose]
+// usage: floor [--scale N] [--renderer software|accelerated] [--no-present]
+//              [--frames N | --seconds S] [--times FILE] [--verbose]
+//   --renderer software     SDL's software renderer without framebuffer
+//                           acceleration (the game's choice on a CPU-only
+//                           OpenGL, or with QMX_RENDERER=software)
+//   --renderer accelerated  SDL's first accelerated renderer (the default)
 // Ends after the frames or seconds, on Escape, or when the window is closed.
 #include <SDL.h>
 
@@ -32,6 +36,7 @@ constexpr uint32_t kFramePeriod = 50;
 
 struct Options {
     int scale = 1;
+    bool software = false;
     bool present = true;
     long frames = -1;    // -1: no limit
     double seconds = -1; // -1: no limit
@@ -53,7 +58,9 @@ int64_t realtimeUs() {
 
 void usage(FILE* out) {
     std::fputs(
-        "usage: floor [--scale N] [--no-present] [--frames N | --seconds S] [--times FILE] [--verbose]\n"
+        "usage: floor [--scale N] [--renderer software|accelerated] [--no-present] [--frames N | --seconds "
+        "S]\n"
+        "             [--times FILE] [--verbose]\n"
         "  --no-present  only the 50 ms wait loop: no upload, no present\n"
         "  --times FILE  one line per frame: 'p <before ns> <after ns> 1' (CLOCK_MONOTONIC)\n"
         "  --verbose     print the SDL version, video driver and renderer\n",
@@ -66,6 +73,13 @@ bool parseArgs(int argc, char** argv, Options& options) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--scale" && hasValue) {
             options.scale = std::clamp(std::atoi(argv[++i]), 1, 16);
+        } else if (arg == "--renderer" && hasValue) {
+            const std::string name = argv[++i];
+            if (name != "software" && name != "accelerated") {
+                std::fprintf(stderr, "floor: --renderer takes software or accelerated\n");
+                return false;
+            }
+            options.software = name == "software";
         } else if (arg == "--no-present") {
             options.present = false;
         } else if (arg == "--frames" && hasValue) {
@@ -92,7 +106,27 @@ struct Canvas {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    Uint32 format = SDL_PIXELFORMAT_RGB565;
 };
+
+int driverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+// The window's own pixel format where the renderer takes it, else the
+// renderer's first (as the game's display chooses).
+Uint32 textureFormat(SDL_Renderer* renderer, SDL_Window* window) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0)
+        return SDL_PIXELFORMAT_RGB565;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_GetWindowPixelFormat(window)) return info.texture_formats[i];
+    return info.texture_formats[0];
+}
 
 // The game's display, step for step.
 bool openCanvas(const Options& options, Canvas& canvas) {
@@ -103,25 +137,29 @@ bool openCanvas(const Options& options, Canvas& canvas) {
         std::fprintf(stderr, "floor: cannot open the display: %s\n", SDL_GetError());
         return false;
     }
-    canvas.window = SDL_CreateWindow("qmx_floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     kWidth * options.scale, kHeight * options.scale, 0);
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    canvas.window =
+        SDL_CreateWindow("qmx_floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * options.scale,
+                         kHeight * options.scale, options.software ? 0 : SDL_WINDOW_OPENGL);
     if (!canvas.window) {
         std::fprintf(stderr, "floor: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
-    canvas.renderer = SDL_CreateRenderer(canvas.window, -1, 0);
-    if (!canvas.renderer) canvas.renderer = SDL_CreateRenderer(canvas.window, -1, SDL_RENDERER_SOFTWARE);
+    canvas.renderer = options.software
+                          ? SDL_CreateRenderer(canvas.window, driverIndex("software"), SDL_RENDERER_SOFTWARE)
+                          : SDL_CreateRenderer(canvas.window, -1, SDL_RENDERER_ACCELERATED);
     if (!canvas.renderer) {
         std::fprintf(stderr, "floor: cannot draw into the window: %s\n", SDL_GetError());
         return false;
     }
-    SDL_RenderSetLogicalSize(canvas.renderer, kWidth, kHeight);
-    canvas.texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                       kWidth, kHeight);
+    canvas.format = textureFormat(canvas.renderer, canvas.window);
+    canvas.texture =
+        SDL_CreateTexture(canvas.renderer, canvas.format, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
     if (!canvas.texture) {
         std::fprintf(stderr, "floor: cannot make the frame texture: %s\n", SDL_GetError());
         return false;
     }
+    SDL_SetTextureBlendMode(canvas.texture, SDL_BLENDMODE_NONE);
     // The game clears the new window once before its first frame.
     SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
     SDL_RenderClear(canvas.renderer);
@@ -182,9 +220,22 @@ void markFrame(std::vector<uint16_t>& pixels, long frame) {
     std::fill_n(&pixels[row * kWidth], kWidth, uint16_t(0xFFFF));
 }
 
+// The game's present of a changed frame: converted into the texture, copied
+// over the whole window (which a whole multiple of the frame fills, so
+// nothing else is drawn), presented.
 void present(const Canvas& canvas, const std::vector<uint16_t>& pixels) {
-    SDL_UpdateTexture(canvas.texture, nullptr, pixels.data(), kWidth * int(sizeof(uint16_t)));
-    SDL_RenderClear(canvas.renderer);
+    const int pitch = kWidth * int(sizeof(uint16_t));
+    if (canvas.format == SDL_PIXELFORMAT_RGB565) {
+        SDL_UpdateTexture(canvas.texture, nullptr, pixels.data(), pitch);
+    } else {
+        void* texels = nullptr;
+        int texturePitch = 0;
+        if (SDL_LockTexture(canvas.texture, nullptr, &texels, &texturePitch) == 0) {
+            SDL_ConvertPixels(kWidth, kHeight, SDL_PIXELFORMAT_RGB565, pixels.data(), pitch, canvas.format,
+                              texels, texturePitch);
+            SDL_UnlockTexture(canvas.texture);
+        }
+    }
     SDL_RenderCopy(canvas.renderer, canvas.texture, nullptr, nullptr);
     SDL_RenderPresent(canvas.renderer);
 }

@@ -1,6 +1,7 @@
 /* Frame probe: a measurement tool, not game code. Loaded with LD_PRELOAD
  * into the game or the floor program by scripts/measure-realtime, it wraps
- * SDL_RenderPresent and SDL_UpdateTexture and records, for every present,
+ * SDL_RenderPresent, SDL_UpdateTexture and SDL_UnlockTexture (an upload
+ * through a locked texture) and records, for every present,
  * CLOCK_MONOTONIC before and after the call and whether a texture upload
  * came since the last present (the game's start-up clear has none). The
  * program itself is not changed.
@@ -24,6 +25,7 @@
 
 typedef void (*PresentFn)(void*);
 typedef int (*UpdateTextureFn)(void*, const void*, const void*, int);
+typedef void (*UnlockTextureFn)(void*);
 
 enum { kBufferSize = 1 << 16, kLineMax = 96 };
 
@@ -33,6 +35,7 @@ static int gFd = -1;
 static int gUploaded;
 static PresentFn gPresent;
 static UpdateTextureFn gUpdateTexture;
+static UnlockTextureFn gUnlockTexture;
 
 static int64_t nowNs(clockid_t clock) {
     struct timespec ts;
@@ -72,6 +75,7 @@ __attribute__((constructor)) static void probeStart(void) {
     unsetenv("FRAME_PROBE_OUT");
     gPresent = (PresentFn)dlsym(RTLD_NEXT, "SDL_RenderPresent");
     gUpdateTexture = (UpdateTextureFn)dlsym(RTLD_NEXT, "SDL_UpdateTexture");
+    gUnlockTexture = (UnlockTextureFn)dlsym(RTLD_NEXT, "SDL_UnlockTexture");
     if (!path || !*path) return;
     gFd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (gFd < 0) {
@@ -93,6 +97,11 @@ __attribute__((destructor)) static void probeEnd(void) { flushBuffer(); }
 int SDL_UpdateTexture(void* texture, const void* rect, const void* pixels, int pitch) {
     gUploaded = 1;
     return gUpdateTexture ? gUpdateTexture(texture, rect, pixels, pitch) : -1;
+}
+
+void SDL_UnlockTexture(void* texture) {
+    gUploaded = 1;
+    if (gUnlockTexture) gUnlockTexture(texture);
 }
 
 void SDL_RenderPresent(void* renderer) {

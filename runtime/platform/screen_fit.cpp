@@ -37,6 +37,20 @@ FitRect frameRect(int width, int height, bool wholeMultiples) {
     return r;
 }
 
+int barRects(int width, int height, const FitRect& frame, FitRect bars[4]) {
+    const int right = frame.x + frame.width, bottom = frame.y + frame.height;
+    const FitRect all[4] = {
+        {0, 0, width, frame.y},
+        {0, bottom, width, height - bottom},
+        {0, frame.y, frame.x, frame.height},
+        {right, frame.y, width - right, frame.height},
+    };
+    int count = 0;
+    for (const FitRect& bar : all)
+        if (bar.width > 0 && bar.height > 0) bars[count++] = bar;
+    return count;
+}
+
 FitRect windowSize(int roomWidth, int roomHeight, int scale) {
     for (int s = scale > 0 ? scale : kDefaultScale; s >= 1; --s) {
         if (kScreenWidth * s <= roomWidth && kScreenHeight * s <= roomHeight) {

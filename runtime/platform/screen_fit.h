@@ -16,6 +16,11 @@ struct FitRect {
 // frame itself still shows all of it, shrunk to fit.
 FitRect frameRect(int width, int height, bool wholeMultiples);
 
+// The black bars around `frame` in an output of `width` x `height`: up to
+// four rectangles (above, below, left, right) that with the frame cover the
+// output exactly once. Their number, 0 when the frame fills the output.
+int barRects(int width, int height, const FitRect& frame, FitRect bars[4]);
+
 // The client size of the window for a whole multiple `scale` of the frame
 // (0: 2, the default), within the room the desktop has for it (the usable
 // area less the window's frame): the multiple is lowered until the window

@@ -2,12 +2,24 @@
 // letterboxed at 4:3 (nearest neighbour, whole multiples on request), drawn
 // again from the last frame whenever the window is exposed or resized;
 // Alt+Enter's switch between window and full screen; relative mouse mode
-// while the window has the focus.
+// while the window has the focus. The way the frame is drawn is chosen
+// before the window is made (renderer_choice.h, sdl_canvas.h), so the
+// window is made once, with the flags it needs; only the boxes in which a
+// frame differs from the one on show are drawn (frame_change.h), and a
+// frame equal to it costs one comparison.
 #include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "model/screen.h"
 #include "platform/backends.h"
+#include "platform/frame_change.h"
+#include "platform/frame_log.h"
+#include "platform/renderer_choice.h"
 #include "platform/screen_fit.h"
+#include "platform/sdl_canvas.h"
 #include "platform/sdl_x11.h"
 
 namespace platform::sdl {
@@ -15,14 +27,15 @@ namespace platform::sdl {
 namespace {
 struct WindowState {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    Canvas canvas;
     bool videoStarted = false; // our share of SDL's video subsystem
-    bool integerScale = false;
     // Full screen without a window manager: a borderless window covering
     // the display, and where the window was before.
     bool fullscreenByHand = false;
     SDL_Rect windowedPlace{};
+    // A copy of the frame on show (black from the window's start).
+    std::vector<uint16_t> shown;
+    FrameLog log;
 };
 WindowState gDisplay;
 
@@ -68,9 +81,29 @@ void fitWindow(SDL_Window* window, int scale) {
                           area.y + top + (roomHeight - size.height) / 2);
 }
 
-SDL_Window* createWindow(const DisplayOptions& options) {
+// What QMX_RENDERER, SDL_RENDER_DRIVER and the X server say (see
+// renderer_choice.h). Nothing here loads OpenGL.
+RendererPlan chooseRenderer() {
+    RendererWish wish = RendererWish::Auto;
+    const char* wished = SDL_getenv("QMX_RENDERER");
+    if (!parseRendererWish(wished, wish))
+        std::fprintf(stderr, "QMX_RENDERER=%s is none of software, accelerated or auto: auto is used\n",
+                     wished);
+    if (wish != RendererWish::Auto || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return planRenderer(wish, SDL_GetHint(SDL_HINT_RENDER_DRIVER), false);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool inSoftware = false;
+    if (driver && std::strcmp(driver, "x11") == 0) {
+        const bool redirected = SDL_getenv("LIBGL_ALWAYS_INDIRECT") || SDL_getenv("GALLIUM_DRIVER") ||
+                                SDL_getenv("__GLX_VENDOR_LIBRARY_NAME");
+        inSoftware = openGlOnlyInSoftware(askXServerGl(), redirected);
+    }
+    return planRenderer(wish, nullptr, inSoftware);
+}
+
+SDL_Window* createWindow(const DisplayOptions& options, RendererPlan plan) {
     const FitRect size = windowSize(usableDesktop(nullptr).w, usableDesktop(nullptr).h, options.scale);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | canvasWindowFlags(plan);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) return nullptr;
@@ -79,43 +112,20 @@ SDL_Window* createWindow(const DisplayOptions& options) {
     return window;
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-// Makes the renderer and the frame texture for the window just created.
-bool createCanvas(std::string& error) {
-    gDisplay.renderer = createRenderer(gDisplay.window);
-    if (!gDisplay.renderer) {
-        error = std::string("cannot draw into the window: ") + SDL_GetError();
-        return false;
-    }
-    gDisplay.texture = SDL_CreateTexture(gDisplay.renderer, SDL_PIXELFORMAT_RGB565,
-                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    if (!gDisplay.texture) {
-        error = std::string("cannot make the frame texture: ") + SDL_GetError();
-        return false;
-    }
-    return true;
-}
-
-// Draws the texture, letterboxed into whatever size the window has now (in
-// pixels, which on a HiDPI screen may be more than its size in points).
-void drawTexture() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(gDisplay.renderer, &width, &height);
-    const FitRect r = frameRect(width, height, gDisplay.integerScale);
-    const SDL_Rect place{r.x, r.y, r.width, r.height};
-    SDL_SetRenderDrawColor(gDisplay.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gDisplay.renderer);
-    SDL_RenderCopy(gDisplay.renderer, gDisplay.texture, nullptr, &place);
-    SDL_RenderPresent(gDisplay.renderer);
-}
+constexpr size_t kFramePixels = size_t(kScreenWidth) * kScreenHeight;
 
 void blankWindow() {
-    static const uint16_t black[kScreenWidth * kScreenHeight] = {};
-    presentFrame(black);
+    gDisplay.shown.assign(kFramePixels, 0);
+    const FitRect whole{0, 0, kScreenWidth, kScreenHeight};
+    showBoxes(gDisplay.canvas, gDisplay.shown.data(), &whole, 1);
+}
+
+// QMX_FRAME_LOG: the frames' times, for scripts/measure-realtime.
+void startFrameLog() {
+    const char* path = SDL_getenv("QMX_FRAME_LOG");
+    if (!path || !*path) return;
+    if (!gDisplay.log.open(path, canvasName(gDisplay.canvas)))
+        std::fprintf(stderr, "QMX_FRAME_LOG: cannot write %s\n", path);
 }
 
 bool isFullscreen() {
@@ -151,7 +161,7 @@ void setFullscreen(bool on) {
         fullscreenByHand(on);
     else
         SDL_SetWindowFullscreen(gDisplay.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    drawTexture();
+    redrawWindow();
 }
 } // namespace
 
@@ -168,32 +178,48 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
         closeDisplay();
         return false;
     }
-    gDisplay.integerScale = options.integerScale;
-    gDisplay.window = createWindow(options);
+    RendererPlan plan = chooseRenderer();
+    gDisplay.window = createWindow(options, plan);
+    if (!gDisplay.window && plan != RendererPlan::Software) {
+        // No OpenGL for windows here (SDL's dummy driver, a broken install):
+        // the software renderer needs none.
+        plan = RendererPlan::Software;
+        gDisplay.window = createWindow(options, plan);
+    }
     if (!gDisplay.window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         closeDisplay();
         return false;
     }
-    if (!createCanvas(error)) {
+    if (!openCanvas(gDisplay.canvas, gDisplay.window, plan, options.integerScale, error)) {
         closeDisplay();
         return false;
     }
-    if (!options.windowed) setFullscreen(true);
     blankWindow();
+    if (!options.windowed) setFullscreen(true);
+    startFrameLog();
     SDL_StopTextInput();
     resetInput();
     return true;
 }
 
+// A frame equal to the one on show costs one comparison (about 16 us for
+// the 600 KB at this machine's memory speed; bench_present); the title
+// screen then costs about the wait.
 void presentFrame(const uint16_t* pixels) {
-    if (!gDisplay.texture) return;
-    SDL_UpdateTexture(gDisplay.texture, nullptr, pixels, kScreenWidth * sizeof(uint16_t));
-    drawTexture();
+    if (!gDisplay.window) return;
+    const int64_t before = gDisplay.log.active() ? FrameLog::nowNs() : 0;
+    FitRect boxes[kChangeBands];
+    const int count = changedBoxes(gDisplay.shown.data(), pixels, boxes);
+    if (count > 0) {
+        copyBoxes(gDisplay.shown.data(), pixels, boxes, count);
+        showBoxes(gDisplay.canvas, pixels, boxes, count);
+    }
+    if (gDisplay.log.active()) gDisplay.log.frame(before, FrameLog::nowNs(), count > 0);
 }
 
 void redrawWindow() {
-    if (gDisplay.texture) drawTexture();
+    if (gDisplay.window) redrawCanvas(gDisplay.canvas, gDisplay.shown.data());
 }
 
 void toggleFullscreen() {
@@ -209,9 +235,9 @@ void captureMouse(bool captured) {
 }
 
 void closeDisplay() {
+    gDisplay.log.close();
     captureMouse(false);
-    if (gDisplay.texture) SDL_DestroyTexture(gDisplay.texture);
-    if (gDisplay.renderer) SDL_DestroyRenderer(gDisplay.renderer);
+    closeCanvas(gDisplay.canvas);
     if (gDisplay.window) SDL_DestroyWindow(gDisplay.window);
     // Gives back the screen saver and everything else video took over.
     if (gDisplay.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -5,8 +5,10 @@
 # game from the title; F12 writes a PNG into screenshots/ in both programs;
 # Alt+Enter fills the display and comes back, in both programs; neither F12
 # nor Alt+Enter reaches a program as a key (the --record file tells what
-# reached it); Escape ends each with exit code 1. Skipped (77) where Xvfb or
-# xdotool is missing.
+# reached it); Escape ends each with exit code 1. On the title screen, whose
+# frames do not change, the game presents its first frame only (its frame log
+# tells), and draws again what another window covered. Skipped (77) where
+# Xvfb or xdotool is missing.
 #
 # usage: desktop_game.sh GAME EDITOR DATADIR
 . "$(dirname "$0")/lib.sh"
@@ -14,7 +16,7 @@
 game=${1:?usage: desktop_game.sh GAME EDITOR DATADIR}
 editor=${2:?}
 cp -r "${3:?}" "$work/data"
-need_tools Xvfb xdotool xwd od
+need_tools Xvfb xdotool xwd od xmessage
 start_xvfb 1024x768
 
 # The window, its picture and its keys, for one program; $1 its name.
@@ -56,6 +58,26 @@ check_desktop_keys() {
     [ "$(recorded "$record" 'key(down|up)')" -eq 1 ] && [ "$(recorded "$record" 'keydown ESCAPE')" -eq 1 ] ||
         fail "$name: keys reached the program: $(grep key "$record" | tr '\n' ' ')"
 }
+
+# The title screen: the same frame again and again. Another window covers
+# part of it and goes: the part it covered is drawn again.
+QMX_FRAME_LOG="$work/title.log" start_program "$game" --windowed --data "$work/data"
+wait_for_window '^qmx_DD$'
+# The pointer stays over the game, away from the other window, so the game
+# keeps the focus (no pause, which would present a picture of its own).
+xdotool mousemove --window "$window" 600 440
+sleep 1
+xwd -silent -id "$window" >"$work/title.xwd"
+xmessage -name cover -geometry 300x200+200+150 "a window over the game" &
+cover_pid=$!
+poll 100 xdotool search --onlyvisible --name '^cover$' || fail "the covering window did not appear"
+kill "$cover_pid"
+poll 50 sh -c "xwd -silent -id $window >'$work/uncovered.xwd' && cmp -s '$work/title.xwd' '$work/uncovered.xwd'" ||
+    fail "the part of the title another window covered was not drawn again"
+press_escape
+frames=$(grep -c '^p ' "$work/title.log")
+shown=$(grep -c '^p .* 1$' "$work/title.log")
+[ "$frames" -ge 20 ] && [ "$shown" -le 2 ] || fail "title: $shown of $frames frames presented"
 
 start_program "$game" --windowed --data "$work/data" --record "$work/game.txt" --trace "$work/game.jsonl"
 wait_for_window '^qmx_DD$'

@@ -137,25 +137,36 @@ xwd_field() {
     od -An -tu1 -j $(($2 * 4)) -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'
 }
 
-# Counts the pixels that are not black in an XWD dump of a 24-bit window
-# (3 or 4 bytes a pixel; a fourth byte is not colour), in the rectangle
-# x0 <= x < x1, y0 <= y < y1 (the whole dump by default). The image data is
-# the dump's last bytes_per_line * height bytes, one line of od output a row.
+# Reads the header of an XWD dump of a 24-bit window: $xwd_width,
+# $xwd_height, $xwd_bytes_per_line, $xwd_step (3 or 4 bytes a pixel) and
+# $xwd_skip (1 where a fourth byte, not colour, comes first); false for any
+# other kind of dump.
+xwd_header() {
+    local bits byte_order
+    xwd_width=$(xwd_field "$1" 4)
+    xwd_height=$(xwd_field "$1" 5)
+    byte_order=$(xwd_field "$1" 7)
+    bits=$(xwd_field "$1" 11)
+    xwd_bytes_per_line=$(xwd_field "$1" 12)
+    xwd_step=$((bits / 8))
+    xwd_skip=$((bits == 32 && byte_order == 1))
+    [ "$(xwd_field "$1" 3)" -eq 24 ] && { [ "$bits" -eq 24 ] || [ "$bits" -eq 32 ]; }
+}
+
+# The rows of the dump read by xwd_header, one line of byte values a row (the
+# image data is the dump's last bytes_per_line * height bytes).
+xwd_rows() {
+    tail -c $((xwd_height * xwd_bytes_per_line)) "$1" | od -An -v -tu1 -w"$xwd_bytes_per_line"
+}
+
+# Counts the pixels that are not black in an XWD dump of a 24-bit window, in
+# the rectangle x0 <= x < x1, y0 <= y < y1 (the whole dump by default).
 # usage: lit_pixels FILE [X0 Y0 X1 Y1]
 lit_pixels() {
-    local file=$1 width height byte_order bits bytes_per_line
-    width=$(xwd_field "$file" 4)
-    height=$(xwd_field "$file" 5)
-    byte_order=$(xwd_field "$file" 7)
-    bits=$(xwd_field "$file" 11)
-    bytes_per_line=$(xwd_field "$file" 12)
-    if [ "$(xwd_field "$file" 3)" -ne 24 ] || { [ "$bits" -ne 24 ] && [ "$bits" -ne 32 ]; }; then
-        echo "unsupported"
-        return
-    fi
-    tail -c $((height * bytes_per_line)) "$file" | od -An -v -tu1 -w"$bytes_per_line" |
-        awk -v step=$((bits / 8)) -v skip=$((bits == 32 && byte_order == 1)) \
-            -v x0="${2:-0}" -v y0="${3:-0}" -v x1="${4:-$width}" -v y1="${5:-$height}" '
+    xwd_header "$1" || { echo "unsupported"; return; }
+    xwd_rows "$1" |
+        awk -v step="$xwd_step" -v skip="$xwd_skip" \
+            -v x0="${2:-0}" -v y0="${3:-0}" -v x1="${4:-$xwd_width}" -v y1="${5:-$xwd_height}" '
             NR - 1 >= y0 && NR - 1 < y1 {
                 for (x = x0; x < x1; x++) { i = x * step + skip + 1; if ($i + $(i + 1) + $(i + 2) > 0) n++ }
             }
@@ -181,14 +192,9 @@ recorded() {
 
 # The mean brightness (r + g + b, 0 to 765) of an XWD dump of a 24-bit window.
 brightness() {
-    local file=$1 width height bits bytes_per_line byte_order
-    width=$(xwd_field "$file" 4)
-    height=$(xwd_field "$file" 5)
-    byte_order=$(xwd_field "$file" 7)
-    bits=$(xwd_field "$file" 11)
-    bytes_per_line=$(xwd_field "$file" 12)
-    tail -c $((height * bytes_per_line)) "$file" | od -An -v -tu1 -w"$bytes_per_line" |
-        awk -v w="$width" -v step=$((bits / 8)) -v skip=$((bits == 32 && byte_order == 1)) '
+    xwd_header "$1" || { echo 0; return; }
+    xwd_rows "$1" |
+        awk -v w="$xwd_width" -v step="$xwd_step" -v skip="$xwd_skip" '
             { for (x = 0; x < w; x++) { i = x * step + skip + 1; sum += $i + $(i + 1) + $(i + 2); n++ } }
             END { print int(sum / (n ? n : 1)) }'
 }
