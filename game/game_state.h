@@ -1,7 +1,8 @@
 // Everything the game keeps for its whole run: the mode, the stage, the
 // score-attack record, the enemy's Body, the hand's grip, the blood slots,
-// the bleeding counter, the random source and the table of texts. One instance lives in the
-// game's entry; every step of a frame takes it by reference.
+// the bleeding counter, the random source, the table of texts and how far
+// the pictures are decoded ahead. One instance lives in the game's entry;
+// every step of a frame takes it by reference.
 #pragma once
 #include <cstdint>
 

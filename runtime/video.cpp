@@ -93,39 +93,41 @@ static bool decodePicture(const std::string& path, int32_t width, int32_t height
     return true;
 }
 
-void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
+// The picture of the file at width x height: the one the cache keeps, or
+// decoded now (`decoded` set) and kept; a file whose stamp cannot be taken is
+// decoded into `unkept` and not kept. Null when the file cannot be read.
+static const CachedPicture* findOrDecode(const char* fileName, int32_t width, int32_t height,
+                                         CachedPicture& unkept, bool& decoded) {
     const std::string path = nativePath(fileName);
     const std::string key = cacheKey(path);
     // The stamp is taken before the file is read: a file changed while it
     // is read is read again next time.
     const FileStamp stamp = fileStamp(fileName);
-    if (const CachedPicture* cached = findPicture(key, width, height, stamp)) {
-        placePicture(surface, *cached, x, y);
-        return;
-    }
-    CachedPicture picture;
-    if (!decodePicture(path, width, height, picture)) {
+    decoded = false;
+    if (const CachedPicture* cached = findPicture(key, width, height, stamp)) return cached;
+    if (!decodePicture(path, width, height, unkept)) return nullptr;
+    decoded = true;
+    if (!stamp.exists) return &unkept;
+    return &keepPicture(key, width, height, stamp, std::move(unkept));
+}
+
+void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
+    CachedPicture unkept;
+    bool decoded = false;
+    const CachedPicture* picture = findOrDecode(fileName, width, height, unkept, decoded);
+    if (!picture) {
         char message[512];
         // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
         std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());
         fatalStop(message);
     }
-    if (!stamp.exists) {
-        placePicture(surface, picture, x, y);
-        return;
-    }
-    placePicture(surface, keepPicture(key, width, height, stamp, std::move(picture)), x, y);
+    placePicture(surface, *picture, x, y);
 }
 
 bool warmBitmap(const char* fileName, int32_t width, int32_t height) {
-    const std::string path = nativePath(fileName);
-    const std::string key = cacheKey(path);
-    const FileStamp stamp = fileStamp(fileName);
-    if (!stamp.exists || findPicture(key, width, height, stamp)) return false;
-    CachedPicture picture;
-    if (!decodePicture(path, width, height, picture)) return false;
-    keepPicture(key, width, height, stamp, std::move(picture));
-    return true;
+    CachedPicture unkept;
+    bool decoded = false;
+    return findOrDecode(fileName, width, height, unkept, decoded) && decoded;
 }
 
 void drawPart(Surface& destination, const BodyPart& part, const Surface& source) {

@@ -80,13 +80,6 @@ void drawIntoFramebuffer(Canvas& canvas, const uint16_t* frame, const FitRect* b
         SDL_UpdateWindowSurfaceRects(canvas.window, changed, sent);
 }
 
-// The whole window again: SDL may have made the framebuffer anew, black,
-// without a change of size, so the frame is drawn afresh (a fraction of a
-// millisecond, and only when the window asks for it).
-void redrawFramebuffer(Canvas& canvas, const uint16_t* frame) {
-    drawIntoFramebuffer(canvas, frame, nullptr, 0, true);
-}
-
 bool openFramebuffer(Canvas& canvas) {
     PixelLayout layout;
     if (!widenable(SDL_GetWindowPixelFormat(canvas.window), layout)) return false;
@@ -229,8 +222,11 @@ void showBoxes(Canvas& canvas, const uint16_t* frame, const FitRect* boxes, int 
 }
 
 void redrawCanvas(Canvas& canvas, const uint16_t* frame) {
+    // SDL may have made the framebuffer anew, black, without a change of
+    // size, so the whole frame is drawn afresh (a fraction of a millisecond,
+    // and only when the window asks for it).
     if (!canvas.renderer)
-        redrawFramebuffer(canvas, frame);
+        drawIntoFramebuffer(canvas, frame, nullptr, 0, true);
     else
         drawTexture(canvas);
 }
