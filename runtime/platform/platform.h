@@ -63,6 +63,9 @@ struct DisplayOptions {
     int scale = 0;
     // The frame shown at whole multiples only (1x, 2x...), the rest black.
     bool integerScale = false;
+    // The window's size in pixels as the player left it (never larger than
+    // the usable desktop); 0: from `scale`.
+    int width = 0, height = 0;
 };
 
 // --- The backend, chosen once at start-up -----------------------------------
@@ -158,6 +161,17 @@ struct Backend {
     // that calls the program back (a browser's animation frames) may return
     // at once and call poll and frame from its callback.
     void (*drive)(const LoopHooks& hooks);
+
+    // The player's settings; each may be null where the machine has no such
+    // control. The mouse speed: raw counts times `factor` before they become
+    // device events, the fraction carried (common/mouse_speed.h).
+    void (*setMouseSpeed)(float factor) = nullptr;
+    // The master volume, 0 (silent) to 100 (the voices' own level); voices
+    // still start and end as ever.
+    void (*setVolume)(int percent) = nullptr;
+    // The display as the player has it now: window or full screen, and the
+    // window's size (its last size in a window while in full screen).
+    void (*currentDisplay)(DisplayOptions& options) = nullptr;
 };
 
 // Chooses the backend of the run, once: the headless one, or else the
@@ -193,6 +207,18 @@ inline bool loadVoice(int index, const PcmFormat& format, const unsigned char* d
 inline bool playVoice(int index) { return backend().playVoice(index); }
 inline void closeAudio() { backend().closeAudio(); }
 inline void drive(const LoopHooks& hooks) { backend().drive(hooks); }
+inline void setMouseSpeed(float factor) {
+    if (backend().setMouseSpeed) backend().setMouseSpeed(factor);
+}
+inline void setVolume(int percent) {
+    if (backend().setVolume) backend().setVolume(percent);
+}
+// False (and `options` untouched) where the backend cannot tell.
+inline bool currentDisplay(DisplayOptions& options) {
+    if (!backend().currentDisplay) return false;
+    backend().currentDisplay(options);
+    return true;
+}
 
 // --- Files and texts -------------------------------------------------------
 // Decodes a .bmp file. False when the file is missing or not a valid image,

@@ -45,6 +45,10 @@ struct Audio {
     VoiceClock clock; // used when no device could be opened
 };
 Audio gAudio;
+// The player's master volume, 0 to 100.
+int gVolumePercent = 100;
+
+int voiceVolume() { return kVoiceVolume * gVolumePercent / 100; }
 // Voices started and not yet finished. Counted before a channel starts and
 // counted down by the mixer when it finishes (on its own thread, with the
 // device locked), so it never reaches 0 while a voice still plays.
@@ -161,7 +165,7 @@ bool openAudio(int voiceCount) {
         }
     }
     Mix_AllocateChannels(voiceCount);
-    Mix_Volume(-1, kVoiceVolume);
+    Mix_Volume(-1, voiceVolume());
     gPlaying = 0;
     Mix_ChannelFinished(voiceFinished);
     gAudio.device = findMixerDevice();
@@ -204,6 +208,11 @@ bool playVoice(int index) {
     }
     pauseDevice(false);
     return true;
+}
+
+void setVolume(int percent) {
+    gVolumePercent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    if (gAudio.deviceOpen) Mix_Volume(-1, voiceVolume());
 }
 
 void closeAudio() {

@@ -24,6 +24,9 @@ extern const Backend sdlBackend = {
     sdl::playVoice,
     sdl::closeAudio,
     driveBlocking,
+    sdl::setMouseSpeed,
+    sdl::setVolume,
+    sdl::currentDisplay,
 };
 
 } // namespace platform

@@ -9,6 +9,7 @@
 // frame equal to it costs one comparison.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -33,6 +34,8 @@ struct WindowState {
     // the display, and where the window was before.
     bool fullscreenByHand = false;
     SDL_Rect windowedPlace{};
+    // The window's size the last time it was a window (for the settings).
+    int windowedWidth = 0, windowedHeight = 0;
     // A copy of the frame on show (black from the window's start).
     std::vector<uint16_t> shown;
     FrameLog log;
@@ -70,12 +73,16 @@ SDL_Rect usableDesktop(SDL_Window* window) {
 
 // Sizes and centres the window within the usable desktop, its frame (title
 // bar, borders, as far as the window manager tells) included.
-void fitWindow(SDL_Window* window, int scale) {
+void fitWindow(SDL_Window* window, const DisplayOptions& options) {
     const SDL_Rect area = usableDesktop(window);
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
     const int roomWidth = area.w - left - right, roomHeight = area.h - top - bottom;
-    const FitRect size = windowSize(roomWidth, roomHeight, scale);
+    FitRect size = windowSize(roomWidth, roomHeight, options.scale);
+    if (options.width > 0 && options.height > 0) {
+        size.width = std::max(kScreenWidth / 4, std::min(options.width, roomWidth));
+        size.height = std::max(kScreenHeight / 4, std::min(options.height, roomHeight));
+    }
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, area.x + left + (roomWidth - size.width) / 2,
                           area.y + top + (roomHeight - size.height) / 2);
@@ -108,7 +115,7 @@ SDL_Window* createWindow(const DisplayOptions& options, RendererPlan plan) {
                                           SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) return nullptr;
     SDL_SetWindowMinimumSize(window, kScreenWidth / 4, kScreenHeight / 4);
-    fitWindow(window, options.scale);
+    fitWindow(window, options);
     return window;
 }
 
@@ -155,8 +162,14 @@ void fullscreenByHand(bool on) {
     SDL_RaiseWindow(window);
 }
 
+void noteWindowedSize() {
+    if (isFullscreen()) return;
+    SDL_GetWindowSize(gDisplay.window, &gDisplay.windowedWidth, &gDisplay.windowedHeight);
+}
+
 void setFullscreen(bool on) {
     if (on == isFullscreen()) return;
+    noteWindowedSize();
     if (gDisplay.fullscreenByHand || (on && windowManagerMissing(gDisplay.window)))
         fullscreenByHand(on);
     else
@@ -232,6 +245,14 @@ void captureMouse(bool captured) {
     // only bounded by the window: play on rather than fail.
     SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(captured ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void currentDisplay(DisplayOptions& options) {
+    if (!gDisplay.window) return;
+    noteWindowedSize();
+    options.windowed = !isFullscreen();
+    options.width = gDisplay.windowedWidth;
+    options.height = gDisplay.windowedHeight;
 }
 
 void setTitle(const char* title) {

@@ -8,6 +8,7 @@
 #include <bitset>
 
 #include "platform/common/event_queue.h"
+#include "platform/common/mouse_speed.h"
 #include "platform/common/script_feed.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_parts.h"
@@ -32,6 +33,7 @@ struct InputState {
     bool minimised = false;
     bool replaying = false;
     ScriptFeed script;
+    MouseSpeed speedX, speedY;
     // Keys whose press the desktop kept, so their release is kept too.
     std::bitset<SDL_NUM_SCANCODES> keptKeys;
 };
@@ -74,7 +76,7 @@ void takeWheel(const SDL_MouseWheelEvent& wheel) {
 }
 
 void takeMotion(const SDL_MouseMotionEvent& motion) {
-    if (playerInput()) gQueue.pushMotion(motion.xrel, motion.yrel);
+    if (playerInput()) gQueue.pushMotion(gInput.speedX.scale(motion.xrel), gInput.speedY.scale(motion.yrel));
 }
 
 bool isAlt(SDL_Scancode code) { return code == SDL_SCANCODE_LALT || code == SDL_SCANCODE_RALT; }
@@ -121,6 +123,8 @@ void dropGatheredMotion() {
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_MOUSEMOTION);
     SDL_GetRelativeMouseState(nullptr, nullptr);
+    gInput.speedX.reset();
+    gInput.speedY.reset();
 }
 
 void setFocus(bool focused, bool minimised) {
@@ -182,6 +186,11 @@ void start(std::vector<ScriptedEvent> script, bool fromScript) {
 }
 
 bool replaying() { return gInput.replaying; }
+
+void setMouseSpeed(float factor) {
+    gInput.speedX.setFactor(factor);
+    gInput.speedY.setFactor(factor);
+}
 
 bool paused() { return !gInput.focused || gInput.minimised; }
 

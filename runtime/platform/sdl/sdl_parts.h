@@ -13,12 +13,14 @@ namespace platform::sdl {
 bool openDisplay(const DisplayOptions& options, std::string& error);
 void presentFrame(const uint16_t* pixels);
 void setTitle(const char* title);
+void currentDisplay(DisplayOptions& options);
 // The display's side of focus and keys (sdl_display.cpp), for sdl_events.cpp.
 void redrawWindow();
 void toggleFullscreen();
 void captureMouse(bool captured);
 // The events' side (sdl_events.cpp).
 void start(std::vector<ScriptedEvent> script, bool fromScript);
+void setMouseSpeed(float factor);
 bool replaying();
 bool paused();
 void frameSeen();
@@ -32,4 +34,5 @@ bool openAudio(int voiceCount);
 bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, std::size_t size);
 bool playVoice(int index);
 void closeAudio();
+void setVolume(int percent);
 } // namespace platform::sdl
