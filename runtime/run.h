@@ -26,6 +26,7 @@ struct RunOptions {
     bool seedGiven = false;
     uint32_t seed = 0;
     bool help = false;
+    bool version = false; // --version: print the program's version and end
     Language language = Language::Japanese;
 };
 
@@ -45,7 +46,8 @@ void startRun(RunOptions& options, const char* argv0);
 // The program itself, given the run's options; it never returns.
 using ProgramEntry = void (*)(const RunOptions& options);
 
-// main() of a program: --help prints the usage (exit 0), a command line not
-// understood prints it on stderr (exit 2); otherwise the run is set up and
-// `entry` takes over. `takesSeed`: the program has a random seed (--seed).
+// main() of a program: --help prints the usage, --version the program's name
+// and version (both exit 0), a command line not understood prints the usage on
+// stderr (exit 2); otherwise the run is set up and `entry` takes over. `takesSeed`: the program has a random
+// seed (--seed).
 int programMain(int argc, char** argv, const char* name, bool takesSeed, ProgramEntry entry);
