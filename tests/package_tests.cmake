@@ -1,4 +1,8 @@
-# The Debian package: cpack makes it from this build, and the unpacked
-# programs run from a temporary folder (tests/package_test.sh).
-add_test(NAME package_unpacked COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_test.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(package_unpacked PROPERTIES TIMEOUT 300)
+# The Debian package: cpack makes it from this build; the unpacked programs
+# run from a temporary folder, and Debian's checks (lintian, appstreamcli,
+# the manual pages) find nothing (tests/package_test.sh). package_lint is
+# skipped where lintian, appstreamcli or man is not installed.
+add_test(NAME package_unpacked COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_test.sh ${CMAKE_BINARY_DIR} run)
+add_test(NAME package_lint COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_test.sh ${CMAKE_BINARY_DIR} lint)
+set_tests_properties(package_unpacked package_lint PROPERTIES TIMEOUT 300)
+set_tests_properties(package_lint PROPERTIES SKIP_RETURN_CODE 77)
