@@ -5,6 +5,7 @@
 #include "audio.h"
 #include "platform/platform.h"
 #include "record.h"
+#include "settings.h"
 #include "trace.h"
 
 namespace {
@@ -17,6 +18,8 @@ int32_t releaseAll() {
     closeTrace();
     closeRecord();
     closeAudio();
+    // While the display still tells how the player left it.
+    finishSettings();
     platform::closeDisplay();
     return 1;
 }

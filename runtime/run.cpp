@@ -36,8 +36,18 @@ bool parseShot(const std::string& arg, Shot& shot) {
 bool takeValue(const std::string& name, const char* value, RunOptions& o, std::string& error) {
     long long n;
     bool ok = true;
-    if (name == "--scale")
+    if (name == "--scale") {
         ok = parseNumber(value, 1, 16, n) && (o.display.scale = int(n), true);
+        o.settings.given.windowSize = true; // the window's size from the scale, not the settings
+    } else if (name == "--mouse-speed") {
+        char* end = nullptr;
+        const float f = std::strtof(value, &end);
+        ok = *value && *end == '\0' && f >= 0.25f && f <= 4.0f;
+        if (ok) o.settings.values.mouseSpeed = f, o.settings.given.mouseSpeed = true;
+    } else if (name == "--volume")
+        ok = parseNumber(value, 0, 100, n) && (o.settings.values.volume = int(n), o.settings.given.volume = true);
+    else if (name == "--settings")
+        o.settings.file = value;
     else if (name == "--frames")
         ok = parseNumber(value, 1, 1LL << 30, n) && (o.frames = int(n), true);
     else if (name == "--seed")
@@ -51,7 +61,8 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
     else if (name == "--data")
         o.dataDir = value;
     else if (name == "--lang")
-        ok = parseLanguage(value, o.language);
+        ok = parseLanguage(value, o.language) && (o.settings.values.language = o.language, true) &&
+             (o.settings.given.language = true);
     else if (name == "--shot") {
         Shot shot;
         ok = parseShot(value, shot);
@@ -117,9 +128,13 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
         else if (arg == "--headless")
             o.headless = true;
         else if (arg == "--windowed")
-            o.display.windowed = true;
+            o.display.windowed = true, o.settings.values.fullscreen = false, o.settings.given.fullscreen = true;
         else if (arg == "--integer-scale")
-            o.display.integerScale = true;
+            o.display.integerScale = o.settings.values.integerScale = o.settings.given.integerScale = true;
+        else if (arg == "--mute")
+            o.settings.values.muted = true, o.settings.given.muted = true;
+        else if (arg == "--no-settings")
+            o.settings.none = true;
         else if (i + 1 < argc && arg.rfind("--", 0) == 0) {
             if (!takeValue(arg, argv[++i], o, error)) return false;
         } else {
@@ -142,13 +157,26 @@ std::string usageText(const char* program, bool withSeed) {
     const std::string seed = withSeed ? " [--seed S]" : "";
     return std::string("usage: ") + program + " [--windowed] [--scale N] [--integer-scale] [--data DIR]" +
            seed + " [--lang en|ja] [--record FILE] [--script FILE] [--trace FILE] [--help]" +
-           " [--version]\n" + "       " + program +
+           " [--version]\n" + "       " + program + " ... [--mouse-speed F] [--volume N] [--mute]" +
+           " [--settings FILE | --no-settings]\n" + "       " + program +
            " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." + " [--data DIR]" +
            seed + " [--lang en|ja] [--record FILE]\n";
 }
 
+// The settings file and the command line settle the display and the
+// language the run starts with.
+void settleSettings(RunOptions& run) {
+    const Settings s = startSettings(run.settings, run.headless);
+    run.language = s.language;
+    run.display.windowed = !s.fullscreen;
+    run.display.integerScale = s.integerScale;
+    run.display.width = s.windowWidth;
+    run.display.height = s.windowHeight;
+}
+
 bool startRun(RunOptions& run, const char* argv0) {
     resetRunEnd();
+    settleSettings(run);
     setLanguage(run.language);
     anchorOutputs(run);
     InputScript script;
@@ -156,6 +184,7 @@ bool startRun(RunOptions& run, const char* argv0) {
     settleSeed(run, script);
     if (!platform::chooseBackend(run.headless, std::move(script.events), !run.script.empty()))
         return failStart("this build has no display: run it with --headless");
+    applySettings();
     if (run.headless) planHeadlessRun(run.frames, run.shots);
     if (!enterDataFolder(run, argv0)) return false;
     if (!run.trace.empty() && !openTrace(run.trace.c_str()))

@@ -11,6 +11,7 @@
 #include "frame.h"
 #include "language.h"
 #include "platform/platform.h"
+#include "settings.h"
 
 struct RunOptions {
     bool headless = false;
@@ -28,6 +29,11 @@ struct RunOptions {
     bool help = false;
     bool version = false; // --version: print the program's version and end
     Language language = Language::Japanese;
+    // --settings, --no-settings, and what the command line says of the
+    // settings (--mouse-speed, --volume, --mute, --windowed, --scale,
+    // --integer-scale, --lang); startRun settles the run's from them and the
+    // file.
+    SettingsOptions settings;
 };
 
 // False with a message when the command line is not understood.

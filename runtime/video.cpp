@@ -1,5 +1,7 @@
 #include "video.h"
 
+#include "settings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "model/files.h"
 #include "model/floatconv.h"
 #include "picture_cache.h"
+#include "settings.h"
 #include "pixels/image_scale.h"
 #include "window.h"
 
@@ -31,6 +34,7 @@ int32_t initVideo(const DisplayOptions& options) {
         fatalStop(text.c_str());
         return 0;
     }
+    settingsDisplayOpened();
     for (Surface* s : {&backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface}) clearSurface(*s);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "mouse.h"
 #include "record.h"
 #include "screenshot.h"
+#include "settings.h"
 #include "trace.h"
 
 namespace vk = platform::vk;
@@ -39,6 +40,8 @@ void windowProc(const platform::Event& message) {
             fatalStop(nullptr);
             break;
         }
+        // The player's settings keys are no keys of the programs.
+        if (settingsKey(message.key)) break;
         const int code = mapKeypad(message.key);
         if (!isKeyCode(code)) break;
         keyState[code] = 1;
