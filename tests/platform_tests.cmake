@@ -2,6 +2,7 @@
 
 qmx_test(test_platform_event_queue qmx_platform)
 qmx_test(test_platform_headless qmx_platform)
+qmx_test(test_platform_mouse_speed qmx_platform)
 qmx_test(test_platform_bmp qmx_platform)
 qmx_test(test_platform_screen_fit qmx_platform)
 qmx_test(test_platform_frame_scaler qmx_platform)
