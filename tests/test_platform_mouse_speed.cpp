@@ -31,9 +31,10 @@ TEST(MouseSpeed, ScalesRunsWithTheFractionCarried) {
         {"1: as they came", 1.0f, {1, -3, 7, 0, -1}, {1, -3, 7, 0, -1}},
         {"0.25: single counts add up", 0.25f, {1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 0, 1}},
         {"0.25: back and forth invents nothing", 0.25f, {1, -1, 1, -1, 1, -1}, {0, 0, 0, 0, 0, 0}},
-        {"0.25: a turn keeps what was gathered", 0.25f, {3, -2, -2, -3}, {0, 0, -1, 0}},
+        {"0.25: a turn keeps what was gathered", 0.25f, {3, -2, -2, -3}, {0, 0, 0, -1}},
+        {"0.25: the whole part of the sum, never more", 0.25f, {5, -2, -3}, {1, -1, 0}},
         {"2.5: single counts", 2.5f, {1, 1, 1, 1}, {2, 3, 2, 3}},
-        {"2.5: sign changes", 2.5f, {1, -1, -1, 1}, {2, -2, -3, 2}},
+        {"2.5: sign changes", 2.5f, {1, -1, -1, 1}, {2, -2, -2, 2}},
         {"4: large moves", 4.0f, {100, -250}, {400, -1000}},
     };
     for (const Case& c : cases) {

@@ -10,14 +10,20 @@ void MouseSpeed::setFactor(float factor) {
 }
 
 int32_t MouseSpeed::scale(int32_t counts) {
-    if (factor_ == 1.0f && carried_ == 0) return counts;
-    const double total = carried_ + double(counts) * double(factor_);
+    if (factor_ == 1.0f && sum_ == double(handed_)) {
+        // Nothing carried: every count as it came.
+        sum_ += counts;
+        handed_ += counts;
+        return counts;
+    }
+    sum_ += double(counts) * double(factor_);
     // Toward zero: what is not handed out stays carried, on either side.
-    const double whole = std::trunc(total);
-    carried_ = total - whole;
-    if (whole > double(INT32_MAX)) return INT32_MAX;
-    if (whole < double(INT32_MIN)) return INT32_MIN;
-    return int32_t(whole);
+    const int64_t whole = int64_t(std::trunc(sum_));
+    int64_t out = whole - handed_;
+    if (out > INT32_MAX) out = INT32_MAX;
+    if (out < INT32_MIN) out = INT32_MIN;
+    handed_ += out;
+    return int32_t(out);
 }
 
 } // namespace platform

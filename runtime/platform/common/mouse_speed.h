@@ -20,11 +20,12 @@ public:
     // The counts to hand out for `counts` raw counts.
     int32_t scale(int32_t counts);
     // Forgets the carried fraction (motion dropped on a focus change).
-    void reset() { carried_ = 0; }
+    void reset() { sum_ = 0, handed_ = 0; }
 
 private:
     float factor_ = 1.0f;
-    double carried_ = 0;
+    double sum_ = 0;     // the scaled counts since the start or the reset
+    int64_t handed_ = 0; // the counts handed out of it: its whole part
 };
 
 } // namespace platform
