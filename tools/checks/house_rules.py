@@ -2,7 +2,8 @@
 """The house rules that the build checks (see HACKING.md):
 
 - only runtime/platform/ includes SDL (and the measurement tools under bench/
-  that exist to measure SDL alone);
+  that exist to measure SDL alone, and the test that compares the project's
+  BMP decoder with SDL's loader);
 - game/ and editor/ include nothing from runtime/platform/;
 - each runtime layer includes only the layers below it
   (formats < model < pixels < platform < runtime);
@@ -21,7 +22,7 @@ SKIP = {"build", ".git"}
 
 # What each runtime layer may include, by the folder prefix of the header.
 LAYERS = ["formats", "model", "pixels", "platform", "runtime"]
-SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/")
+SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/", "tests/test_bmp_reader_sdl.cpp")
 
 
 def sources():
