@@ -3,6 +3,7 @@
 
 qmx_test(test_surface qmx_pixels)
 qmx_test(test_bmp_reader qmx_formats)
+qmx_test(test_glyph_file qmx_formats)
 qmx_test(test_body qmx_model)
 qmx_test(test_enemy_file qmx_runtime) # damaged files are also drawn
 qmx_test(test_mouse qmx_runtime)
