@@ -26,6 +26,10 @@ void presentFrame(const uint16_t* pixels) {
     if (!gHeadless) sdl::presentFrame(pixels);
 }
 
+void setWindowTitle(const char* utf8) {
+    if (!gHeadless) sdl::setWindowTitle(utf8);
+}
+
 bool paused() { return gHeadless ? false : sdl::paused(); }
 
 void frameSeen() {

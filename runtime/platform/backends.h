@@ -11,6 +11,7 @@
 namespace platform::sdl {
 bool openDisplay(const DisplayOptions& options, std::string& error);
 void presentFrame(const uint16_t* pixels);
+void setWindowTitle(const char* utf8);
 // The display's side of focus and keys (sdl_display.cpp), for sdl_events.cpp.
 void redrawWindow();
 void toggleFullscreen();

@@ -89,6 +89,10 @@ bool openDisplay(const DisplayOptions& options, std::string& error);
 // Shows a 640x480 RGB565 frame (headless: nothing to show). The window is
 // redrawn from the last frame shown whenever it is exposed or resized.
 void presentFrame(const uint16_t* pixels);
+// Names the window (the text is UTF-8); may be called at any time, also
+// before the display is open (the window then opens with DisplayOptions'
+// title). Headless: nothing to name.
+void setWindowTitle(const char* utf8);
 // SDL: true while the window has lost the focus (after having had it) or is
 // minimised: the program holds its frames until it comes back. No mouse or
 // key event arrives meanwhile; on losing the focus every button and key down

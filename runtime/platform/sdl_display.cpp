@@ -218,6 +218,10 @@ void presentFrame(const uint16_t* pixels) {
     if (gDisplay.log.active()) gDisplay.log.frame(before, FrameLog::nowNs(), count > 0);
 }
 
+void setWindowTitle(const char* utf8) {
+    if (gDisplay.window) SDL_SetWindowTitle(gDisplay.window, utf8);
+}
+
 void redrawWindow() {
     if (gDisplay.window) redrawCanvas(gDisplay.canvas, gDisplay.shown.data());
 }
