@@ -5,10 +5,12 @@
 #include "commands.h"
 #include "editor_texts.h"
 #include "editor_trace.h"
+#include "fatal.h"
 #include "frame.h"
 #include "menu.h"
 #include "model/data_files.h"
 #include "part_edit.h"
+#include "telling.h"
 #include "video.h"
 
 EditorState editorState;
@@ -69,15 +71,18 @@ void startEditor(EditorState& editor, const DisplayOptions& display) {
     setColorKey(sheetSurface);
     setColorKey(effectsSurface);
     editor.enemyLoaded = false;
+    setStopHook(keepWorkOnStop, &editor);
 }
 
 void loadEnemyIfNeeded(EditorState& editor) {
     if (editor.enemyLoaded) return;
     const int n = currentEnemy(editor);
+    const int keptFor = beforeEnemyLoad(editor);
     loadBody(editor.body, n);
     loadSheet(n);
     linkBodyForEdit(editor.body);
     editor.enemyLoaded = true;
+    afterEnemyLoad(editor, n, keptFor);
 }
 
 void composeEditorFrame(EditorState& editor) {
@@ -90,6 +95,7 @@ void composeEditorFrame(EditorState& editor) {
     if (editor.menuSelection == kRelinkRow) editor.relinkArmed = true;
     runRowCommand(editor, keyState);
     drawMenuTexts(editor, mouse);
+    tellAuthor(editor, keyState);
 }
 
 void runEditor(const RunOptions& options) {
