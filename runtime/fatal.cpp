@@ -17,7 +17,22 @@ int32_t releaseAll() {
     return 1;
 }
 
+namespace {
+StopHook stopHook = nullptr;
+void* stopContext = nullptr;
+} // namespace
+
+void setStopHook(StopHook hook, void* context) {
+    stopHook = hook;
+    stopContext = context;
+}
+
 void fatalStop(const char* text) {
+    // Once only, even if the hook itself ends up here.
+    if (StopHook hook = stopHook) {
+        stopHook = nullptr;
+        hook(stopContext);
+    }
     releaseAll();
     if (text) {
         std::fprintf(stderr, "%s\n", text);

@@ -10,6 +10,13 @@
 // Called by fatalStop and at the end of a headless run.
 int32_t releaseAll();
 
-// Releases everything, shows the text (if any) in a message box and on
+// Work a program must not lose: called once, first thing, when the program
+// is stopped (Escape, Pause, close, quit, a file that cannot be loaded), but
+// not at the planned end of a headless run. The editor keeps unsaved
+// rectangles there.
+using StopHook = void (*)(void* context);
+void setStopHook(StopHook hook, void* context);
+
+// Runs the stop hook, then releases everything, shows the text (if any) in a message box and on
 // stderr, and exits with code 1.
 [[noreturn]] void fatalStop(const char* text);
