@@ -89,7 +89,7 @@ bool composeNotices(const Surface& frame, Surface& picture) {
 
 const uint16_t* presentedPixels(const Surface& frame) {
     // Headless runs show nothing, so there is nothing to compose.
-    if (platform::isHeadless()) return frame.pixels;
+    if (!platform::showsFrames()) return frame.pixels;
     static Surface picture;
     return composeNotices(frame, picture) ? picture.pixels : frame.pixels;
 }
