@@ -14,7 +14,7 @@ constexpr uint32_t kPcmFormatChunk = 16;
 
 int32_t WaveFile::loadFile(const char* fileName) {
     release();
-    if (!readWholeFile(fileName, bytes_) || bytes_.empty() || bytes_.size() > UINT32_MAX) {
+    if (!readWholeFile(fileName, bytes_, UINT32_MAX) || bytes_.empty()) {
         release();
         return 0;
     }

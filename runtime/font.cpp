@@ -7,7 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "platform/platform.h"
+#include "platform/machine.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/machine.h"
 #include "player_folder.h"
 #include "record.h"
 #include "script.h"

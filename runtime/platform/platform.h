@@ -127,12 +127,7 @@ void closeDisplay();
 // hold (bmp.cpp says how that is counted); such a file is refused from its
 // headers, before anything is allocated for its pixels.
 bool loadBmp(const char* path, Image& image, int64_t maxPixels);
-// Shift-JIS (code page 932, where 0x5C is a backslash, not a yen sign) to
-// UTF-8; bytes that cannot be decoded become U+FFFD.
-std::string cp932ToUtf8(const std::string& text);
-// The folder holding the running program, ending in a separator; `argv0`
-// is the fallback where the system cannot tell.
-std::string programFolder(const char* argv0);
+// CP932 texts and the program's folder: platform/machine.h.
 
 // --- Audio ---------------------------------------------------------------
 // Opens the audio device (falling back to a silent driver); false when no

@@ -5,7 +5,10 @@
   that exist to measure SDL alone);
 - game/ and editor/ include nothing from runtime/platform/;
 - each runtime layer includes only the layers below it
-  (formats < model < pixels < platform < runtime);
+  (machine < formats < model < pixels < platform < runtime); the machine's
+  services are runtime/platform/machine.h and runtime/platform/machine/;
+- formats/ and model/ include no OS header and ask no preprocessor which
+  machine they are built for: the machine stands behind platform/machine.h;
 - the runtime's modules include each other without a cycle.
 
 Prints every breach and exits 1 when there is one. usage: house_rules.py [ROOT]
@@ -20,8 +23,19 @@ SOURCE = re.compile(r"\.(c|cc|cpp|h|hpp)$")
 SKIP = {"build", ".git"}
 
 # What each runtime layer may include, by the folder prefix of the header.
-LAYERS = ["formats", "model", "pixels", "platform", "runtime"]
+LAYERS = ["machine", "formats", "model", "pixels", "platform", "runtime"]
 SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/")
+MACHINE_FILES = ("runtime/platform/machine.h", "runtime/platform/machine/")
+
+# Layers that promise no dependency on the machine, and what would break it:
+# an OS header or a question to the preprocessor about the machine.
+MACHINE_FREE = ("runtime/formats/", "runtime/model/")
+OS_HEADER = re.compile(
+    r"^(windows|winbase|winnt|io|direct|shlobj|shellapi|wincodec|objbase|unistd|fcntl|dirent|dlfcn|"
+    r"iconv|pthread|poll|termios|emscripten|png|SDL)\.h$|^(sys|emscripten|linux|mach)/",
+    re.I)
+MACHINE_MACRO = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif)\b.*\b(_WIN32|_WIN64|__EMSCRIPTEN__|__linux__|"
+                           r"__APPLE__|__unix__|_MSC_VER|__MINGW32__)\b", re.M)
 
 
 def sources():
@@ -33,12 +47,18 @@ def sources():
                 yield os.path.relpath(path, ROOT).replace(os.sep, "/")
 
 
-def includes(path):
+def text_of(path):
     with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
-        return INCLUDE.findall(f.read())
+        return f.read()
+
+
+def includes(path):
+    return INCLUDE.findall(text_of(path))
 
 
 def layer_of_file(path):
+    if path.startswith(MACHINE_FILES):
+        return "machine"
     if not path.startswith("runtime/"):
         return None
     rest = path[len("runtime/"):]
@@ -46,6 +66,8 @@ def layer_of_file(path):
 
 
 def layer_of_include(name):
+    if name == "platform/machine.h" or name.startswith("platform/machine/"):
+        return "machine"
     head = name.split("/")[0] if "/" in name else None
     if head in LAYERS:
         return head
@@ -65,6 +87,13 @@ def check(files):
             mine, theirs = layer_of_file(path), layer_of_include(name)
             if mine and theirs and LAYERS.index(theirs) > LAYERS.index(mine):
                 breaches.append(f"{path}: includes {name}; layer {mine} may not use layer {theirs}")
+            if path.startswith(MACHINE_FREE) and OS_HEADER.search(name):
+                breaches.append(f"{path}: includes {name}; formats/ and model/ reach the machine through "
+                                "platform/machine.h only")
+        if path.startswith(MACHINE_FREE):
+            for m in MACHINE_MACRO.finditer(text_of(path)):
+                breaches.append(f"{path}: asks which machine it is built for ({m.group(0).strip()}); "
+                                "that belongs behind platform/machine.h")
     return breaches
 
 

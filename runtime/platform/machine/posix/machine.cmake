@@ -1,0 +1,3 @@
+# PNG encoding through libpng; iconv and the rest come with the C library.
+pkg_check_modules(QMX_MACHINE_POSIX REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(qmx_machine PRIVATE PkgConfig::QMX_MACHINE_POSIX)
