@@ -6,12 +6,14 @@
 #include "audio.h"
 #include "platform/platform.h"
 #include "record.h"
+#include "screenshot.h"
 #include "trace.h"
 
 int32_t releaseAll() {
     // Written out before anything else can go wrong on the way out.
     closeTrace();
     closeRecord();
+    finishScreenshots();
     closeAudio();
     platform::closeDisplay();
     return 1;
@@ -23,5 +25,5 @@ void fatalStop(const char* text) {
         std::fprintf(stderr, "%s\n", text);
         if (!platform::isHeadless()) platform::showMessageBox("Message", text);
     }
-    std::exit(1);
+    std::exit(exitCodeAfterRecord(1));
 }

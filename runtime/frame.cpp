@@ -35,7 +35,7 @@ void takeShots(int frame) {
 // A headless run ends after its last frame like a normal program end.
 [[noreturn]] void finishRun() {
     releaseAll();
-    std::exit(0);
+    std::exit(exitCodeAfterRecord(0));
 }
 
 // While the window is away no frame runs: the clock, the flight and the

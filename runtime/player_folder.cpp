@@ -93,3 +93,15 @@ bool chooseDataFolder(const std::string& programFolder, std::string& folder, std
     error = "cannot fill the folder for your files " + folder + " from " + installed + ": " + reason;
     return false;
 }
+
+int sweepStaleTemporaries(const std::string& folder) {
+    const int64_t now = platform::fileClockNowNs();
+    int removed = platform::removeStaleTemporaries(folder, now);
+    std::error_code ec;
+    for (fs::directory_iterator inside(folder, ec), end; !ec && inside != end; inside.increment(ec)) {
+        std::error_code notFolder;
+        if (inside->is_directory(notFolder))
+            removed += platform::removeStaleTemporaries(inside->path().string(), now);
+    }
+    return removed;
+}

@@ -34,3 +34,11 @@ bool fillMissingFiles(const std::string& source, const std::string& target, std:
 // filled. False with a message when the player's folder cannot be made or
 // filled.
 bool chooseDataFolder(const std::string& programFolder, std::string& folder, std::string& error);
+
+// Removes what runs that were killed left of their saves: temporary files of
+// our naming, written before now by a program that no longer runs, in the
+// folder and the folders just inside it (body/, screenshots/...). A folder
+// there that is a link to another one is swept too: the programs follow
+// such links as the player made them. startRun calls it once the working
+// folder is chosen; returns how many went.
+int sweepStaleTemporaries(const std::string& folder);

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/machine.h"
 #include "player_folder.h"
@@ -72,12 +70,8 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
 InputScript loadScript(const std::string& path) {
     InputScript script;
     if (path.empty()) return script;
-    std::ifstream in(path);
-    if (!in) failStart("cannot read the script " + path);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!parseScript(text.str(), script, error)) failStart(error);
+    if (!readScript(path, script, error)) failStart(error);
     return script;
 }
 
@@ -105,6 +99,7 @@ void enterDataFolder(const RunOptions& o, const char* argv0) {
     std::error_code ec;
     fs::current_path(dir, ec);
     if (ec) failStart("cannot use the data folder " + dir + ": " + ec.message());
+    sweepStaleTemporaries(".");
 }
 
 } // namespace
@@ -135,7 +130,7 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
         error = "--frames and --shot need --headless";
         return false;
     }
-    return true;
+    return recordSparesScript(o.record, o.script, error);
 }
 
 std::string usageText(const char* program, bool withSeed) {

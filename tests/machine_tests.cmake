@@ -3,3 +3,5 @@
 # are built for. Included by tests/CMakeLists.txt.
 
 qmx_test(test_machine qmx_machine)
+# What a hostile folder can plant (links, FIFOs, devices, sparse files); POSIX.
+qmx_test(test_planted_files qmx_machine)

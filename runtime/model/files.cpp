@@ -5,14 +5,16 @@
 std::string nativePath(const char* name) { return platform::nativePath(name); }
 
 bool operator==(const FileStamp& a, const FileStamp& b) {
-    return a.exists == b.exists && a.size == b.size && a.modifiedNs == b.modifiedNs &&
-           a.changedNs == b.changedNs && a.device == b.device && a.inode == b.inode;
+    return a.exists == b.exists && a.regular == b.regular && a.size == b.size &&
+           a.modifiedNs == b.modifiedNs && a.changedNs == b.changedNs && a.device == b.device &&
+           a.inode == b.inode;
 }
 
 FileStamp fileStamp(const char* name) {
     const platform::FileStatus status = platform::fileStatus(nativePath(name));
     FileStamp stamp;
     stamp.exists = status.exists;
+    stamp.regular = status.regular;
     stamp.size = status.size;
     stamp.modifiedNs = status.modifiedNs;
     stamp.changedNs = status.changedNs;

@@ -15,6 +15,7 @@ std::string nativePath(const char* name);
 // found.
 struct FileStamp {
     bool exists = false;
+    bool regular = false; // not a folder, a FIFO or a device
     int64_t size = 0;
     int64_t modifiedNs = 0, changedNs = 0; // as platform::FileStatus
     uint64_t device = 0, inode = 0;

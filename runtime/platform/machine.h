@@ -1,7 +1,8 @@
 // The machine's services, the same contract on every machine: files (status,
-// bounded reads of regular files, the atomic replace), the folders the programs start from
-// (the program's own, the per-user data folder), CP932 texts and PNG
-// encoding. One implementation per machine under platform/machine/<machine>/;
+// bounded reads of regular files, the atomic replace, a new file that never
+// replaces another, stale temporaries), background work, the folders the
+// programs start from (the program's own, the per-user data folder), CP932
+// texts and PNG encoding. One implementation per machine under platform/machine/<machine>/;
 // the library qmx_machine is the bottom layer, so formats/, model/ and the
 // runtime use it and include no OS header themselves.
 #pragma once
@@ -49,12 +50,41 @@ ReadResult readFilePrefix(const std::string& path, void* buffer, std::size_t cap
 ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, std::size_t maxSize);
 
 // Replaces the file at `path` so that it is always whole, old or new: the
-// bytes go to "<path>.tmp" in the same folder, are flushed to the disk, and
-// the temporary file is renamed over the old one (one atomic step on every
-// machine); then the folder is flushed, so the rename survives a power loss.
-// False when any step failed; the old file is then unchanged and the
-// temporary file removed.
+// bytes go to a new temporary file of a unique name in the same folder
+// ("<name>.qmx-<pid>-<unique>.tmp"), created exclusively and never through a
+// link (no planted name is ever written through), flushed to the disk and
+// renamed over the old file (one atomic step on every machine); then the
+// folder is flushed, so the rename survives a power loss. False when any
+// step failed; the old file is then unchanged and the temporary file removed.
 bool replaceFile(const std::string& path, const void* data, std::size_t size);
+
+// Writes a new file at `path`, whole, and only if nothing is there: the
+// bytes go to a temporary file as above, which then takes the name by a call
+// that refuses to replace (renameat2 RENAME_NOREPLACE or link; MoveFileExW
+// without REPLACE_EXISTING). `taken` is set when the name was taken (by
+// another program, maybe at the same moment): nothing was written then.
+bool createNewFile(const std::string& path, const void* data, std::size_t size, bool& taken);
+
+// True for a file name (no folder) of the temporary files above.
+bool isTemporaryName(const std::string& fileName);
+
+// Removes the temporary files of our naming that runs which were killed
+// left in `folder` (not below it): those last written before `olderThanNs`
+// (on the clock of fileClockNowNs) whose program no longer runs. Links and
+// other names are left alone. Returns how many went.
+int removeStaleTemporaries(const std::string& folder, int64_t olderThanNs);
+
+// The time now on the clock of FileStatus's stamps, in ns.
+int64_t fileClockNowNs();
+
+// ---- Background work -------------------------------------------------------
+
+// Runs `work(context)` on a thread of its own. Null where the machine runs
+// no threads (the browser): the caller then does the work itself, at once.
+struct Thread;
+Thread* startThread(void (*work)(void* context), void* context);
+// Waits until the thread's work has returned, and frees it; null is ignored.
+void joinThread(Thread* thread);
 
 // ---- Folders ---------------------------------------------------------------
 

@@ -1,6 +1,11 @@
 // Files on Windows: status, bounded reads of regular files, the atomic
-// replace (see platform/machine.h), all through the wide-character API.
+// replace, new files that never replace another, temporary files of our own
+// naming (see platform/machine.h), all through the wide-character API.
 #include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/machine.h"
 #include "wide.h"
@@ -67,16 +72,37 @@ bool writeAll(HANDLE file, const unsigned char* from, std::size_t size) {
     return true;
 }
 
-// Writes the bytes to the temporary file, flushed to the disk; false (and
-// nothing left behind) when any step failed.
-bool writeTemporary(const std::wstring& temp, const void* data, std::size_t size) {
-    HANDLE file =
-        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+constexpr const char* kTempMark = ".qmx-";
+constexpr const char* kTempEnd = ".tmp";
+
+// A new temporary file beside `path`, "<path>.qmx-<pid>-<unique>.tmp",
+// created only where no file, folder or link is (CREATE_NEW): a planted
+// name is passed over, never written through.
+HANDLE createTemporary(const std::string& path, std::string& temp) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned seed = unsigned(GetTickCount64());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned unique = seed ^ (counter++ * 0x9E3779B9u);
+        char tail[64];
+        std::snprintf(tail, sizeof tail, "%s%lu-%08x%s", kTempMark,
+                      static_cast<unsigned long>(GetCurrentProcessId()), unique, kTempEnd);
+        temp = path + tail;
+        HANDLE file = CreateFileW(widen(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Writes the bytes to a new temporary file beside `path`, flushed to the
+// disk; false (and nothing left behind) when any step failed.
+bool writeTemporary(const std::string& path, const void* data, std::size_t size, std::string& temp) {
+    HANDLE file = createTemporary(path, temp);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool ok = writeAll(file, static_cast<const unsigned char*>(data), size);
     ok = FlushFileBuffers(file) && ok;
     ok = CloseHandle(file) && ok;
-    if (!ok) DeleteFileW(temp.c_str());
+    if (!ok) DeleteFileW(widen(temp).c_str());
     return ok;
 }
 
@@ -131,14 +157,75 @@ ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& by
 }
 
 bool replaceFile(const std::string& path, const void* data, std::size_t size) {
-    const std::wstring target = widen(path), temp = widen(path + ".tmp");
-    if (!writeTemporary(temp, data, size)) return false;
+    std::string temp;
+    if (!writeTemporary(path, data, size, temp)) return false;
     // One step: the old file stays until the new one has taken its name.
-    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temp.c_str());
+    const std::wstring from = widen(temp);
+    if (!MoveFileExW(from.c_str(), widen(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(from.c_str());
         return false;
     }
     return true;
+}
+
+bool createNewFile(const std::string& path, const void* data, std::size_t size, bool& taken) {
+    taken = false;
+    std::string temp;
+    if (!writeTemporary(path, data, size, temp)) return false;
+    // Without REPLACE_EXISTING the move refuses a name that is there.
+    const std::wstring from = widen(temp);
+    if (!MoveFileExW(from.c_str(), widen(path).c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+        DeleteFileW(from.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool isTemporaryName(const std::string& name) {
+    const std::string::size_type mark = name.rfind(kTempMark);
+    const std::size_t markLength = std::char_traits<char>::length(kTempMark);
+    const std::size_t endLength = std::char_traits<char>::length(kTempEnd);
+    if (mark == std::string::npos || mark == 0 || name.size() < mark + markLength + endLength ||
+        name.compare(name.size() - endLength, endLength, kTempEnd) != 0)
+        return false;
+    // "<pid>-<8 hex digits>" between the mark and the end.
+    const std::string middle = name.substr(mark + markLength, name.size() - endLength - mark - markLength);
+    const std::string::size_type dash = middle.find('-');
+    return dash != std::string::npos && dash > 0 && middle.size() - dash - 1 == 8 &&
+           middle.find_first_not_of("0123456789") == dash &&
+           middle.find_first_not_of("0123456789abcdef", dash + 1) == std::string::npos;
+}
+
+int removeStaleTemporaries(const std::string& folder, int64_t olderThanNs) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(widen(folder + "\\*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int removed = 0;
+    do {
+        const std::string name = narrow(found.cFileName);
+        if (!isTemporaryName(name) || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        if (nanoseconds(found.ftLastWriteTime) >= olderThanNs) continue;
+        // A program still running may be about to rename it.
+        const unsigned long pid = std::strtoul(name.c_str() + name.rfind(kTempMark) + 5, nullptr, 10);
+        if (pid != GetCurrentProcessId()) {
+            if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid))) {
+                const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+                CloseHandle(process);
+                if (running) continue;
+            }
+        }
+        if (DeleteFileW(widen(folder + "\\" + name).c_str())) ++removed;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return removed;
+}
+
+int64_t fileClockNowNs() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return nanoseconds(now);
 }
 
 } // namespace platform
