@@ -5,7 +5,7 @@
 
 #include "formats/glyph_file.h"
 #include "model/files.h"
-#include "platform/platform.h"
+#include "platform/machine.h"
 
 namespace {
 
