@@ -5,6 +5,7 @@
 #include "audio.h"
 #include "platform/platform.h"
 #include "record.h"
+#include "screenshot.h"
 #include "settings.h"
 #include "trace.h"
 
@@ -19,6 +20,7 @@ int32_t releaseAll() {
     // Written out before anything else can go wrong on the way out.
     closeTrace();
     closeRecord();
+    finishScreenshots();
     closeAudio();
     // While the display still tells how the player left it.
     finishSettings();
@@ -53,7 +55,8 @@ void fatalStop(const char* text) {
 
 bool runEnded() { return ended; }
 
-int runExitCode() { return exitCode; }
+// A record that could not be written whole says so in the exit code.
+int runExitCode() { return exitCodeAfterRecord(exitCode); }
 
 void resetRunEnd() {
     ended = false;
