@@ -44,7 +44,8 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
         ok = *value && *end == '\0' && f >= 0.25f && f <= 4.0f;
         if (ok) o.settings.values.mouseSpeed = f, o.settings.given.mouseSpeed = true;
     } else if (name == "--volume")
-        ok = parseNumber(value, 0, 100, n) && (o.settings.values.volume = int(n), o.settings.given.volume = true);
+        ok = parseNumber(value, 0, 100, n) &&
+             (o.settings.values.volume = int(n), o.settings.given.volume = true);
     else if (name == "--settings")
         o.settings.file = value;
     else if (name == "--frames")
@@ -125,7 +126,8 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
         else if (arg == "--headless")
             o.headless = true;
         else if (arg == "--windowed")
-            o.display.windowed = true, o.settings.values.fullscreen = false, o.settings.given.fullscreen = true;
+            o.display.windowed = true, o.settings.values.fullscreen = false,
+            o.settings.given.fullscreen = true;
         else if (arg == "--integer-scale")
             o.display.integerScale = o.settings.values.integerScale = o.settings.given.integerScale = true;
         else if (arg == "--mute")

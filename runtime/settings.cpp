@@ -20,8 +20,8 @@ constexpr int kSettingsNoticeLine = kNoticeLines - 1;
 struct RunSettings {
     bool active = false;
     std::string path;
-    SettingsFile file; // what is written back
-    Settings current;  // what the run uses
+    SettingsFile file;               // what is written back
+    Settings current;                // what the run uses
     platform::DisplayOptions opened; // the display as it was opened
     bool displayKnown = false;
     std::string read; // the file's text as read
@@ -46,8 +46,8 @@ void readFile() {
     run.read.assign(bytes.begin(), bytes.end());
     run.file = parseSettings(run.read, problems);
     if (!problems.empty())
-        std::fprintf(stderr, "settings %s: %s not understood: the defaults are used for them\n", run.path.c_str(),
-                     problems.c_str());
+        std::fprintf(stderr, "settings %s: %s not understood: the defaults are used for them\n",
+                     run.path.c_str(), problems.c_str());
 }
 
 // The command line wins for the run; a setting the file lacks is kept too.
@@ -55,14 +55,20 @@ void takeCommandLine(const Settings& line, const SettingsGiven& given) {
     Settings& now = run.current;
     Settings& kept = run.file.settings;
     const SettingsGiven had = run.file.given;
-    if (given.mouseSpeed) now.mouseSpeed = line.mouseSpeed, kept.mouseSpeed = had.mouseSpeed ? kept.mouseSpeed : line.mouseSpeed;
+    if (given.mouseSpeed)
+        now.mouseSpeed = line.mouseSpeed,
+        kept.mouseSpeed = had.mouseSpeed ? kept.mouseSpeed : line.mouseSpeed;
     if (given.volume) now.volume = line.volume, kept.volume = had.volume ? kept.volume : line.volume;
     if (given.muted) now.muted = line.muted, kept.muted = had.muted ? kept.muted : line.muted;
-    if (given.fullscreen) now.fullscreen = line.fullscreen, kept.fullscreen = had.fullscreen ? kept.fullscreen : line.fullscreen;
+    if (given.fullscreen)
+        now.fullscreen = line.fullscreen,
+        kept.fullscreen = had.fullscreen ? kept.fullscreen : line.fullscreen;
     if (given.windowSize) now.windowWidth = line.windowWidth, now.windowHeight = line.windowHeight;
     if (given.integerScale)
-        now.integerScale = line.integerScale, kept.integerScale = had.integerScale ? kept.integerScale : line.integerScale;
-    if (given.language) now.language = line.language, kept.language = had.language ? kept.language : line.language;
+        now.integerScale = line.integerScale,
+        kept.integerScale = had.integerScale ? kept.integerScale : line.integerScale;
+    if (given.language)
+        now.language = line.language, kept.language = had.language ? kept.language : line.language;
 }
 
 void save() {
@@ -73,7 +79,8 @@ void save() {
     if (platform::replaceFile(run.path, text.data(), text.size()))
         run.read = text;
     else
-        std::fprintf(stderr, "could not write the settings %s (the file on disk is unchanged)\n", run.path.c_str());
+        std::fprintf(stderr, "could not write the settings %s (the file on disk is unchanged)\n",
+                     run.path.c_str());
 }
 
 void tell(const std::string& text) { showNotice(kSettingsNoticeLine, text.c_str()); }
@@ -101,9 +108,7 @@ void applySettings() {
     platform::setVolume(volumeNow());
 }
 
-void settingsDisplayOpened() {
-    run.displayKnown = run.active && platform::currentDisplay(run.opened);
-}
+void settingsDisplayOpened() { run.displayKnown = run.active && platform::currentDisplay(run.opened); }
 
 bool settingsKey(int code) {
     if (!run.active) return false;

@@ -15,7 +15,7 @@
 
 // What the command line says of the settings.
 struct SettingsOptions {
-    std::string file; // --settings FILE; "" for the machine's own place
+    std::string file;  // --settings FILE; "" for the machine's own place
     bool none = false; // --no-settings
     Settings values;
     SettingsGiven given;

@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const kKeys[] = {"mouse_speed", "volume", "mute", "fullscreen", "window_size", "integer_scale",
-                             "language"};
+const char* const kKeys[] = {"mouse_speed", "volume",        "mute",    "fullscreen",
+                             "window_size", "integer_scale", "language"};
 
 std::string trim(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");

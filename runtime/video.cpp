@@ -17,8 +17,8 @@
 #include "model/floatconv.h"
 #include "notice.h"
 #include "picture_cache.h"
-#include "settings.h"
 #include "pixels/image_scale.h"
+#include "settings.h"
 #include "window.h"
 
 Surface backBuffer;

@@ -134,18 +134,24 @@ TEST_F(PlatformSdlAudio, ASoundOfNoLengthLoadsAndIsOverAsItStarts) {
 }
 
 TEST_F(PlatformSdlAudio, AVoiceStillPlayingIsNotRestarted) {
-    ASSERT_TRUE(openAudio(2));
-    std::vector<unsigned char> samples(2205, 0x80); // 100 ms of 8-bit silence
-    ASSERT_TRUE(loadVoice(1, pcm(1, 1, 22050, 8), samples.data(), samples.size()));
-    EXPECT_FALSE(playVoice(0)) << "never loaded";
-    EXPECT_TRUE(playVoice(1));
-    EXPECT_FALSE(playVoice(1)) << "still playing";
-    bool startedAgain = false;
-    for (int i = 0; i < 100 && !startedAgain; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        startedAgain = playVoice(1);
+    for (int volume : {100, 0}) { // muted, voices start and end as ever
+        SCOPED_TRACE(volume);
+        ASSERT_TRUE(openAudio(2));
+        setVolume(volume);
+        std::vector<unsigned char> samples(2205, 0x80); // 100 ms of 8-bit silence
+        ASSERT_TRUE(loadVoice(1, pcm(1, 1, 22050, 8), samples.data(), samples.size()));
+        EXPECT_FALSE(playVoice(0)) << "never loaded";
+        EXPECT_TRUE(playVoice(1));
+        EXPECT_FALSE(playVoice(1)) << "still playing";
+        bool startedAgain = false;
+        for (int i = 0; i < 100 && !startedAgain; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            startedAgain = playVoice(1);
+        }
+        EXPECT_TRUE(startedAgain) << "plays again once over";
+        closeAudio();
     }
-    EXPECT_TRUE(startedAgain) << "plays again once over";
+    setVolume(100);
 }
 
 // The device rests while no voice plays: a voice must still play to its end

@@ -6,15 +6,16 @@
 #include "settings_file.h"
 
 TEST(SettingsFile, RoundTripKeepsEverySettingAndForeignLines) {
-    const std::string text = "# my settings\n"
-                             "mouse_speed = 0.75\n"
-                             "future_key = 42\n"
-                             "volume=70\n"
-                             "mute = true\n"
-                             "fullscreen = false\n"
-                             "window_size = 1024x768\n"
-                             "integer_scale = yes\n"
-                             "language = en\n";
+    const std::string text =
+        "# my settings\n"
+        "mouse_speed = 0.75\n"
+        "future_key = 42\n"
+        "volume=70\n"
+        "mute = true\n"
+        "fullscreen = false\n"
+        "window_size = 1024x768\n"
+        "integer_scale = yes\n"
+        "language = en\n";
     std::string problems;
     SettingsFile file = parseSettings(text, problems);
     EXPECT_EQ(problems, "");
@@ -39,9 +40,10 @@ TEST(SettingsFile, RoundTripKeepsEverySettingAndForeignLines) {
 
 TEST(SettingsFile, DamagedValuesFallBackToTheDefaultsAndAreNamed) {
     std::string problems;
-    const SettingsFile file = parseSettings("mouse_speed = fast\nvolume = 250\nmute = maybe\n"
-                                            "window_size = 10x10\nlanguage = fr\n\x01\xff garbage\n",
-                                            problems);
+    const SettingsFile file = parseSettings(
+        "mouse_speed = fast\nvolume = 250\nmute = maybe\n"
+        "window_size = 10x10\nlanguage = fr\n\x01\xff garbage\n",
+        problems);
     EXPECT_EQ(problems, "mouse_speed, volume, mute, window_size, language");
     const Settings defaults;
     EXPECT_EQ(file.settings.mouseSpeed, defaults.mouseSpeed);
