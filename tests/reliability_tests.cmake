@@ -23,6 +23,11 @@ target_compile_definitions(test_kill_safety PRIVATE SLOW_FSYNC_SHIM="$<TARGET_FI
                                                     QMX_KILL_ROUNDS_DEFAULT=${QMX_KILL_ROUNDS})
 
 qmx_program_test(test_fault_matrix game editor)
+if("sdl" IN_LIST QMX_BACKENDS)
+  target_compile_definitions(test_fault_matrix PRIVATE QMX_DESKTOP_BACKEND=1)
+else()
+  target_compile_definitions(test_fault_matrix PRIVATE QMX_DESKTOP_BACKEND=0)
+endif()
 
 # 20,000 frames of each program in every preset: about 10 s optimised, under
 # a minute each under the sanitizers, where it matters most.

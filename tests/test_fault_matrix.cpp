@@ -276,6 +276,10 @@ TEST_F(FaultMatrix, ReadOnlyFolderKeepsEveryFileAndPlaysOn) {
 
 // The game on SDL's dummy display, closed by the system (SIGTERM reaches it
 // as a quit) after two seconds of play.
+// The desktop's cases need a build with a display backend.
+#define SKIP_WITHOUT_DESKTOP() \
+    if (!QMX_DESKTOP_BACKEND) GTEST_SKIP() << "this build has no display backend"
+
 ProgramResult playOnTheDesktop(const std::string& dir, const std::vector<std::string>& env) {
     std::vector<std::string> all = {"SDL_VIDEODRIVER=dummy"};
     all.insert(all.end(), env.begin(), env.end());
@@ -286,6 +290,7 @@ ProgramResult playOnTheDesktop(const std::string& dir, const std::vector<std::st
 }
 
 TEST_F(FaultMatrix, NoSoundDeviceThePlayGoesOnSilent) {
+    SKIP_WITHOUT_DESKTOP();
     const Snapshot before = snapshot(dir);
     const char* const drivers[] = {
         "SDL_AUDIODRIVER",                // whatever this machine has (no card, no sound server)
@@ -305,6 +310,7 @@ TEST_F(FaultMatrix, NoSoundDeviceThePlayGoesOnSilent) {
 }
 
 TEST_F(FaultMatrix, ATinySlowSoundStopsTheDesktopStartAtOnce) {
+    SKIP_WITHOUT_DESKTOP();
     // 4,044 bytes at 1 Hz: converting it for the device asked for 1.4 GB a
     // voice, twelve voices.
     writeBytes(path("wave2/Kill.wav"), wavBytesOf(1, 1, 1, 16, 4000));
@@ -318,6 +324,7 @@ TEST_F(FaultMatrix, ATinySlowSoundStopsTheDesktopStartAtOnce) {
 }
 
 TEST_F(FaultMatrix, NoDisplayIsAClearStop) {
+    SKIP_WITHOUT_DESKTOP();
     if (access("/dev/dri", F_OK) == 0) GTEST_SKIP() << "a console display may answer here";
     const Snapshot before = snapshot(dir);
     const std::vector<std::string> situations[] = {
