@@ -5,6 +5,9 @@
 // one a line, until Escape or a close request. Exit code 1 after Escape, 3
 // when the window cannot be opened.
 //   usage: win32_probe.exe [--fullscreen] [--scale N] [--integer-scale]
+#include <fcntl.h>
+#include <io.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +50,8 @@ std::vector<unsigned char> tone() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Lines end in \n alone, as the test's patterns expect.
+    _setmode(_fileno(stdout), _O_BINARY);
     DisplayOptions options;
     options.title = "qmx probe";
     options.windowed = true;
@@ -74,7 +79,8 @@ int main(int argc, char** argv) {
     const bool opened = win32::openAudio(20);
     const bool loaded = win32::loadVoice(7, format, sound.data(), sound.size());
     const bool first = win32::playVoice(7), second = win32::playVoice(7);
-    std::printf("audio open %d load %d first %d second %d\n", opened, loaded, first, second);
+    std::printf("audio open %d device %d load %d first %d second %d\n", opened, win32::audioDeviceOpen(),
+                loaded, first, second);
     std::printf("ready\n");
     std::fflush(stdout);
 

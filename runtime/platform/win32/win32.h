@@ -29,4 +29,6 @@ bool openAudio(int voiceCount);
 bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, std::size_t size);
 bool playVoice(int index);
 void closeAudio();
+// True while a sound device plays the voices (not only the clock).
+bool audioDeviceOpen();
 } // namespace platform::win32

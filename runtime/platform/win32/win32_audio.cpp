@@ -168,6 +168,8 @@ bool playVoice(int index) {
     return SUCCEEDED(voice.buffer->Play(0, 0, 0));
 }
 
+bool audioDeviceOpen() { return gAudio.device != nullptr; }
+
 void closeAudio() {
     for (Voice& voice : gAudio.voices) release(voice);
     gAudio.voices.clear();

@@ -346,12 +346,9 @@ void closeDisplay() {
     stopInput();
     captureMouse(false);
     freeCanvas(gDisplay.canvas);
-    if (gDisplay.window) {
-        // Hidden first: without a window manager Wine may wait for one
-        // before a visible window is gone.
-        ShowWindow(gDisplay.window, SW_HIDE);
-        DestroyWindow(gDisplay.window);
-    }
+    // Without a window manager Wine waits up to 2 s for one to confirm
+    // that the window is gone; on Windows this is at once.
+    if (gDisplay.window) DestroyWindow(gDisplay.window);
     gDisplay.window = nullptr;
     gDisplay.fullscreen = false;
     gDisplay.shown.clear();
