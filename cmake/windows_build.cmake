@@ -3,6 +3,7 @@
 # and the programs built on it, statically linked so that they need only the
 # DLLs every Windows has. Included by the top-level CMakeLists.txt in place of
 # the Linux build.
+enable_language(RC)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
 
@@ -31,3 +32,6 @@ target_link_libraries(qmx_platform_win32 PUBLIC qmx_pixels qmx_formats
 # The backend alone in a window, for the tests under Wine (tests/windows/).
 add_executable(win32_probe ${top}/tests/windows/win32_probe.cpp)
 target_link_libraries(win32_probe PRIVATE qmx_platform_win32)
+
+# Resources, install rules and the zip and installer (cpack).
+include(${top}/packaging/windows/windows.cmake)

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The installer under Wine: run silently (/S) into a fresh prefix it puts the
+# programs, the data set, the read-me files and the licences under Program
+# Files\QMX, Start-menu entries for both programs and an uninstaller, and
+# registers itself; the installed game starts once (headless, from its own
+# folder's data set); the silent uninstaller removes all of it but the
+# player's folder %APPDATA%\qmx. Skipped (77) where Wine is missing.
+#
+# usage: wine_installer.sh SETUP.EXE
+. "$(dirname "$0")/../desktop/lib.sh"
+. "$(dirname "$0")/wine_lib.sh"
+
+setup=${1:?usage: wine_installer.sh SETUP.EXE}
+need_tools wine wineserver
+# A prefix of its own: the install must not leak into other tests.
+QMX_WINE_PREFIX="" wine_prefix
+drive=$WINEPREFIX/drive_c
+install_dir="$drive/Program Files/QMX"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/QMX"
+
+HOME=$wine_home_silent wine "$setup" /S >"$work/setup.log" 2>&1 || fail "the installer failed: $(cat "$work/setup.log")"
+wineserver -w
+for file in qmx.exe qmx-editor.exe README.md README-windows.txt Uninstall.exe data/sound licences; do
+    [ -e "$install_dir/$file" ] || fail "the install lacks $file"
+done
+for link in QMX.lnk "QMX Editor.lnk"; do
+    [ -e "$menu/$link" ] || fail "no Start-menu entry $link"
+done
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QMX' >/dev/null 2>&1 ||
+    fail "the install is not registered for removal"
+
+# The installed game, started once.
+HOME=$wine_home_silent wine "C:\\Program Files\\QMX\\qmx.exe" --headless --frames 40 >"$work/game.log" 2>&1 ||
+    fail "the installed game did not run: $(cat "$work/game.log")"
+
+# The player's folder survives the uninstaller.
+appdata=$drive/users/$(whoami)/AppData/Roaming
+mkdir -p "$appdata/qmx" && echo kept >"$appdata/qmx/mine.txt"
+HOME=$wine_home_silent wine "C:\\Program Files\\QMX\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1
+# The uninstaller runs on as a copy of itself: wait for every program of the prefix.
+wineserver -w
+[ -e "$install_dir" ] && fail "the uninstaller left $(ls "$install_dir" | tr '\n' ' ')"
+[ -e "$menu" ] && fail "the uninstaller left the Start-menu entries"
+[ "$(cat "$appdata/qmx/mine.txt" 2>/dev/null)" = kept ] || fail "the uninstaller touched the player's folder"
+echo "PASS: the installer installs silently, the installed game runs, the uninstaller removes the install and keeps the player's folder"
