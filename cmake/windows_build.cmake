@@ -17,21 +17,55 @@ endforeach()
 target_link_libraries(qmx_model PUBLIC qmx_formats)
 target_link_libraries(qmx_pixels PUBLIC qmx_model)
 
-# The Windows backend and the SDL-free helpers it shares with the others.
-add_library(qmx_platform_win32 STATIC
+# The platform seam on Windows: the Windows backend, the headless one and
+# the SDL-free helpers they share.
+add_library(qmx_platform STATIC
   ${top}/runtime/platform/event_queue.cpp ${top}/runtime/platform/script_feed.cpp
   ${top}/runtime/platform/voice_clock.cpp ${top}/runtime/platform/screen_fit.cpp
   ${top}/runtime/platform/frame_change.cpp ${top}/runtime/platform/frame_scaler.cpp
   ${top}/runtime/platform/frame_log.cpp ${top}/runtime/platform/headless.cpp
   ${top}/runtime/platform/cp932.cpp
   ${top}/runtime/platform/win32/key_translate.cpp ${top}/runtime/platform/win32/win32_window.cpp
-  ${top}/runtime/platform/win32/win32_input.cpp ${top}/runtime/platform/win32/win32_audio.cpp)
-target_link_libraries(qmx_platform_win32 PUBLIC qmx_pixels qmx_formats
-  PRIVATE user32 gdi32 winmm dsound dxguid)
+  ${top}/runtime/platform/win32/win32_input.cpp ${top}/runtime/platform/win32/win32_audio.cpp
+  ${top}/runtime/platform/win32/win32_dispatch.cpp ${top}/runtime/platform/win32/png_wic.cpp)
+target_link_libraries(qmx_platform PUBLIC qmx_pixels qmx_formats
+  PRIVATE user32 gdi32 winmm dsound dxguid ole32 windowscodecs uuid)
+
+# The runtime and the two programs, as on Linux; what cannot be built here
+# yet comes from cmake/windows/stand_ins.cpp.
+file(GLOB runtime_sources CONFIGURE_DEPENDS ${top}/runtime/*.cpp)
+list(REMOVE_ITEM runtime_sources ${top}/runtime/font.cpp ${top}/runtime/png_writer.cpp)
+add_library(qmx_runtime STATIC ${runtime_sources} ${top}/cmake/windows/stand_ins.cpp)
+target_include_directories(qmx_runtime PUBLIC ${top}/runtime)
+target_link_libraries(qmx_runtime PUBLIC qmx_platform qmx_pixels qmx_model PRIVATE gdi32 user32)
+# The installer puts the data set it starts from in dataset\ beside the
+# programs (the zip's data\ is played in place).
+set_source_files_properties(${top}/runtime/player_folder.cpp PROPERTIES
+  COMPILE_DEFINITIONS QMX_DATA_FROM_PROGRAM="dataset")
+set_source_files_properties(${top}/runtime/screenshot.cpp PROPERTIES
+  COMPILE_DEFINITIONS _POSIX_THREAD_SAFE_FUNCTIONS) # localtime_r
+
+foreach(part game editor)
+  file(GLOB sources CONFIGURE_DEPENDS ${top}/${part}/*.cpp)
+  list(REMOVE_ITEM sources ${top}/${part}/main.cpp)
+  add_library(qmx_${part} STATIC ${sources})
+  target_include_directories(qmx_${part} PUBLIC ${top}/${part})
+  target_link_libraries(qmx_${part} PUBLIC qmx_runtime)
+endforeach()
+# qmx.exe and qmx-editor.exe: window programs (no console of their own).
+add_executable(qmx WIN32 ${top}/game/main.cpp)
+target_link_libraries(qmx PRIVATE qmx_game)
+target_compile_definitions(qmx PRIVATE QMX_PROGRAM_NAME="qmx")
+add_executable(qmx-editor WIN32 ${top}/editor/main.cpp)
+target_link_libraries(qmx-editor PRIVATE qmx_editor)
+target_compile_definitions(qmx-editor PRIVATE QMX_PROGRAM_NAME="qmx-editor")
 
 # The backend alone in a window, for the tests under Wine (tests/windows/).
 add_executable(win32_probe ${top}/tests/windows/win32_probe.cpp)
-target_link_libraries(win32_probe PRIVATE qmx_platform_win32)
+target_link_libraries(win32_probe PRIVATE qmx_platform)
 
 # Resources, install rules and the zip and installer (cpack).
 include(${top}/packaging/windows/windows.cmake)
+qmx_windows_resources(qmx qmx "QMX")
+qmx_windows_resources(qmx-editor qmx-editor "QMX enemy editor")
+install(TARGETS qmx qmx-editor RUNTIME DESTINATION .)

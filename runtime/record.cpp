@@ -16,7 +16,7 @@ Record record;
 
 bool openRecord(const char* path, uint32_t seed) {
     closeRecord();
-    record.file = std::fopen(path, "w");
+    record.file = std::fopen(path, "wb"); // \n alone on every machine
     if (!record.file) return false;
     // Each line is out at once: a run that is killed still leaves its record.
     std::setvbuf(record.file, nullptr, _IOLBF, 0);

@@ -38,7 +38,7 @@ void saveScreenshot() {
     const fs::path folder = "screenshots";
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const fs::path path = freeName(folder);
+    const std::string path = freeName(folder).string();
     if (ec || !writePng565(path.c_str(), source)) {
         std::fprintf(stderr, "could not write the screenshot %s\n", path.c_str());
         return;
