@@ -82,6 +82,12 @@ if(QMX_HOST_SHIPPED_DIR AND ICOTOOL)
   set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/icons/qmx.ico)
 endif()
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# Installed, the data set is only read: it goes to dataset\ (the programs
+# then work in %APPDATA%\qmx, filled from it), where the zip's data\ beside
+# the programs is played in place. (Each backslash is written four times:
+# once for this file, once for cpack's configuration.)
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Rename '$INSTDIR\\\\data' '$INSTDIR\\\\dataset'")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "RMDir /r '$INSTDIR\\\\dataset'")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 configure_file(${here}/cpack_names.cmake.in ${CMAKE_BINARY_DIR}/cpack_names.cmake @ONLY)

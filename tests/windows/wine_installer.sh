@@ -20,7 +20,7 @@ menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/QMX"
 
 HOME=$wine_home_silent wine "$setup" /S >"$work/setup.log" 2>&1 || fail "the installer failed: $(cat "$work/setup.log")"
 wineserver -w
-for file in qmx.exe qmx-editor.exe README.md README-windows.txt Uninstall.exe data/sound licences; do
+for file in qmx.exe qmx-editor.exe README.md README-windows.txt Uninstall.exe dataset/body licences; do
     [ -e "$install_dir/$file" ] || fail "the install lacks $file"
 done
 for link in QMX.lnk "QMX Editor.lnk"; do
@@ -29,13 +29,17 @@ done
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QMX' >/dev/null 2>&1 ||
     fail "the install is not registered for removal"
 
-# The installed game, started once.
-HOME=$wine_home_silent wine "C:\\Program Files\\QMX\\qmx.exe" --headless --frames 40 >"$work/game.log" 2>&1 ||
+# The installed game, started once: it fills the player's folder in
+# %APPDATA% from the installed data set. (XDG_DATA_HOME names the same
+# folder, for a build that looks there first.)
+appdata=$drive/users/$(whoami)/AppData/Roaming
+HOME=$wine_home_silent XDG_DATA_HOME="C:\\users\\$(whoami)\\AppData\\Roaming" \
+    wine "C:\\Program Files\\QMX\\qmx.exe" --headless --frames 40 >"$work/game.log" 2>&1 ||
     fail "the installed game did not run: $(cat "$work/game.log")"
+[ -e "$appdata/qmx/body" ] || fail "the player's folder was not filled: $(ls "$appdata/qmx" 2>&1)"
 
 # The player's folder survives the uninstaller.
-appdata=$drive/users/$(whoami)/AppData/Roaming
-mkdir -p "$appdata/qmx" && echo kept >"$appdata/qmx/mine.txt"
+echo kept >"$appdata/qmx/mine.txt"
 HOME=$wine_home_silent wine "C:\\Program Files\\QMX\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1
 # The uninstaller runs on as a copy of itself: wait for every program of the prefix.
 wineserver -w
