@@ -17,19 +17,31 @@ endforeach()
 target_link_libraries(qmx_model PUBLIC qmx_formats)
 target_link_libraries(qmx_pixels PUBLIC qmx_model)
 
-# The platform seam on Windows: the Windows backend, the headless one and
-# the SDL-free helpers they share.
-add_library(qmx_platform STATIC
-  ${top}/runtime/platform/event_queue.cpp ${top}/runtime/platform/script_feed.cpp
-  ${top}/runtime/platform/voice_clock.cpp ${top}/runtime/platform/screen_fit.cpp
-  ${top}/runtime/platform/frame_change.cpp ${top}/runtime/platform/frame_scaler.cpp
-  ${top}/runtime/platform/frame_log.cpp ${top}/runtime/platform/headless.cpp
-  ${top}/runtime/platform/cp932.cpp
-  ${top}/runtime/platform/win32/key_translate.cpp ${top}/runtime/platform/win32/win32_window.cpp
-  ${top}/runtime/platform/win32/win32_input.cpp ${top}/runtime/platform/win32/win32_audio.cpp
-  ${top}/runtime/platform/win32/win32_dispatch.cpp ${top}/runtime/platform/win32/png_wic.cpp)
-target_link_libraries(qmx_platform PUBLIC qmx_pixels qmx_formats
-  PRIVATE user32 gdi32 winmm dsound dxguid ole32 windowscodecs uuid)
+# The platform seam on Windows: the seam, the helpers every backend may
+# use, and the backends platform/backends.cmake lists for Windows (headless
+# and win32), chosen through the list runtime/CMakeLists.txt also writes.
+add_library(qmx_platform STATIC ${top}/runtime/platform/backend.cpp ${top}/runtime/platform/cp932.cpp)
+file(GLOB qmx_platform_common CONFIGURE_DEPENDS ${top}/runtime/platform/common/*.cpp)
+target_sources(qmx_platform PRIVATE ${qmx_platform_common})
+target_link_libraries(qmx_platform PUBLIC qmx_pixels qmx_formats)
+include(${top}/runtime/platform/backends.cmake)
+set(qmx_backend_decls "")
+set(qmx_backend_refs "")
+foreach(backend IN LISTS QMX_BACKENDS)
+  include(${top}/runtime/platform/${backend}/backend.cmake)
+  string(APPEND qmx_backend_decls "extern const Backend ${backend}Backend;\n")
+  string(APPEND qmx_backend_refs "&${backend}Backend, ")
+endforeach()
+list(LENGTH QMX_BACKENDS qmx_backend_count)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/backend_list.cpp CONTENT
+"// Made by cmake/windows_build.cmake from platform/backends.cmake.
+#include \"platform/platform.h\"
+namespace platform {
+${qmx_backend_decls}extern const Backend* const kBackends[] = {${qmx_backend_refs}};
+extern const int kBackendCount = ${qmx_backend_count};
+} // namespace platform
+")
+target_sources(qmx_platform PRIVATE ${CMAKE_BINARY_DIR}/backend_list.cpp)
 
 # The runtime and the two programs, as on Linux; what cannot be built here
 # yet comes from cmake/windows/stand_ins.cpp.

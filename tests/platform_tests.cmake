@@ -1,17 +1,21 @@
 # Tests of the platform seam; included by tests/CMakeLists.txt.
 
-qmx_test(test_platform_keys qmx_platform)
 qmx_test(test_platform_event_queue qmx_platform)
 qmx_test(test_platform_headless qmx_platform)
 qmx_test(test_platform_bmp qmx_platform)
 qmx_test(test_platform_screen_fit qmx_platform)
-qmx_test(test_platform_renderer_choice qmx_platform)
 qmx_test(test_platform_frame_scaler qmx_platform)
 qmx_test(test_platform_frame_change qmx_platform)
 # The Windows backend's key table, free of <windows.h>, tested here too.
 qmx_test(test_platform_win32_keys qmx_platform)
 target_sources(test_platform_win32_keys PRIVATE ${CMAKE_SOURCE_DIR}/runtime/platform/win32/key_translate.cpp)
-# The SDL backend itself, on SDL's dummy video and audio drivers.
+if(NOT "sdl" IN_LIST QMX_BACKENDS)
+  return()
+endif()
+# The SDL backend's own parts, and the backend itself on SDL's dummy video
+# and audio drivers.
+qmx_test(test_platform_keys qmx_platform)
+qmx_test(test_platform_renderer_choice qmx_platform)
 qmx_test(test_platform_sdl qmx_platform)
 
 # The real SDL backend under Xvfb, driven by real X input; skipped (77)

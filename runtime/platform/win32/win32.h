@@ -1,7 +1,7 @@
 // The Windows backend: a window of its own drawn with GDI, the mouse read as
 // a raw device, keys as virtual-key codes, 20 voices through DirectSound,
-// MessageBoxW. These are the functions platform.h's calls forward to on
-// Windows; the files of this folder share the window through the few below.
+// MessageBoxW. The functions of win32Backend (win32_backend.cpp), as
+// platform.h's Backend describes them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@ void setTitle(const char* utf8);
 void closeDisplay();
 bool showMessageBox(const char* caption, const char* utf8Text);
 // Input and clock (win32_input.cpp).
-void replayScript(std::vector<ScriptedEvent> script);
+void start(std::vector<ScriptedEvent> script, bool fromScript);
 bool paused();
 void frameSeen();
 bool waitEvent(Event& event, uint32_t timeoutMs);

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/voice_clock.h"
+#include "platform/common/voice_clock.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_shared.h"
 

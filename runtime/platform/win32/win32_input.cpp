@@ -13,8 +13,8 @@
 #include <bitset>
 #include <cstdint>
 
-#include "platform/event_queue.h"
-#include "platform/script_feed.h"
+#include "platform/common/event_queue.h"
+#include "platform/common/script_feed.h"
 #include "platform/win32/key_translate.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_shared.h"
@@ -243,8 +243,8 @@ void stopInput() {
     gQueue.clear();
 }
 
-void replayScript(std::vector<ScriptedEvent> script) {
-    gInput.replaying = true;
+void start(std::vector<ScriptedEvent> script, bool fromScript) {
+    gInput.replaying = fromScript;
     gInput.script.start(std::move(script));
 }
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "model/screen.h"
-#include "platform/frame_change.h"
-#include "platform/frame_log.h"
-#include "platform/frame_scaler.h"
-#include "platform/screen_fit.h"
+#include "platform/common/frame_change.h"
+#include "platform/common/frame_log.h"
+#include "platform/common/frame_scaler.h"
+#include "platform/common/screen_fit.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_shared.h"
 
