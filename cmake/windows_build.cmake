@@ -54,6 +54,7 @@ target_link_libraries(qmx_runtime PUBLIC qmx_platform qmx_pixels qmx_model PRIVA
 # programs (the zip's data\ is played in place).
 set_source_files_properties(${top}/runtime/player_folder.cpp PROPERTIES
   COMPILE_DEFINITIONS QMX_DATA_FROM_PROGRAM="dataset")
+set_source_files_properties(${top}/runtime/run.cpp PROPERTIES COMPILE_DEFINITIONS QMX_VERSION="${PROJECT_VERSION}")
 set_source_files_properties(${top}/runtime/screenshot.cpp PROPERTIES
   COMPILE_DEFINITIONS _POSIX_THREAD_SAFE_FUNCTIONS) # localtime_r
 

@@ -7,7 +7,7 @@
 # The data set and icons come from a Linux build (the generator draws them
 # with cairo): QMX_HOST_SHIPPED_DIR names its shipped/ folder
 # (scripts/package-windows builds it).
-set(QMX_VERSION 0.1.0) # as the Debian package
+set(QMX_VERSION ${PROJECT_VERSION}) # the project's, as everywhere
 set(QMX_HOST_SHIPPED_DIR "" CACHE PATH "shipped/ of a Linux build: the data set and icons to package")
 string(REPLACE "." "," QMX_VERSION_COMMAS "${QMX_VERSION},0")
 set(here ${CMAKE_CURRENT_LIST_DIR})
