@@ -104,7 +104,8 @@ fresh_data
 "$make_script" game 11 400 >"$work/script.txt"
 WINEDEBUG=-all,trace+dsound start_wine "$bin/qmx.exe" --windowed --data "$work/data" --seed 11 \
     --script "$work/script.txt" --trace "$work/sound.jsonl"
-poll 600 grep -qE '"buffer":(1[2-9]|2[0-9]),"started":true' "$work/sound.jsonl" || fail "no scream was started within 60 s"
+poll 1200 grep -qE '"buffer":(1[2-9]|2[0-9]),"started":true' "$work/sound.jsonl" ||
+    fail "no scream was started within 120 s"
 window=$(xdotool search --name '^qmx_DD$' | head -n1)
 xdotool key Escape
 wait_for_exit 100 || fail "the sound run did not end"

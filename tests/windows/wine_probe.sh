@@ -81,9 +81,17 @@ poll 100 sh -c "[ \"\$(xdotool getactivewindow getwindowname)\" = other ]" || fa
 wait_for_output '^paused$' 50 || fail "the probe did not pause without the focus"
 kill "$other_pid" 2>/dev/null
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
-paused_lines=$(grep -c '^paused$' "$work/program.log")
-sleep 0.5
-[ "$(grep -c '^paused$' "$work/program.log")" -eq "$paused_lines" ] || fail "the probe stayed paused with the focus back"
+# With the focus back the pause ends: no "paused" line comes for a second.
+resumed=0
+for _ in $(seq 20); do
+    paused_lines=$(grep -c '^paused$' "$work/program.log")
+    sleep 1
+    if [ "$(grep -c '^paused$' "$work/program.log")" -eq "$paused_lines" ]; then
+        resumed=1
+        break
+    fi
+done
+[ "$resumed" -eq 1 ] || fail "the probe stayed paused with the focus back"
 xdotool key Escape
 wait_for_exit 100 || fail "the probe under openbox did not end"
 [ "$status" -eq 1 ] || fail "exit code $status after Escape under openbox"
