@@ -2,9 +2,9 @@
 # The replay set (tests/replay/) played by the Windows programs under Wine,
 # headless: every trace, exit code, printed line and written file must give
 # the digest committed for Linux. Screenshots are compared where the digests
-# hold decoded pixels (tests/replay/expected_digests.txt says which: lines
-# of .png files); PNG files' own bytes differ between encoders and are not
-# compared. Skipped (77) where Wine is missing.
+# are of their decoded pixels (tests/replay/output_digests.py); digests of a
+# PNG file's own bytes differ between encoders and are then left out.
+# Skipped (77) where Wine is missing.
 #
 # usage: wine_replay.sh WINDOWS_BIN_DIR MAKE_SCRIPT DATA_DIR
 set -euo pipefail
@@ -35,9 +35,9 @@ started=$(date +%s)
 "$here/../replay/run_replays.sh" "$make_script" "$work/bin" "$data" "$work/run"
 seconds=$(($(date +%s) - started))
 
-# PNG lines are compared only where the expected digests are of pixels.
+# PNG lines are compared only where the digests are of pixels.
 compare() { grep -v '\.png$' "$1" || true; }
-if grep -q 'png-pixels' "$here/../replay/expected_digests.txt" 2>/dev/null; then
+if [ -f "$here/../replay/output_digests.py" ]; then
     compare() { cat "$1"; }
 fi
 if ! diff -u <(compare "$here/../replay/expected_digests.txt") <(compare "$work/run/digests.txt"); then
