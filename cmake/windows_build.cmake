@@ -43,11 +43,12 @@ extern const int kBackendCount = ${qmx_backend_count};
 ")
 target_sources(qmx_platform PRIVATE ${CMAKE_BINARY_DIR}/backend_list.cpp)
 
-# The runtime and the two programs, as on Linux; what cannot be built here
-# yet comes from cmake/windows/stand_ins.cpp.
+# The runtime and the two programs, as on Linux; PNG writing comes from the
+# Windows backend's stand-in (runtime/platform/win32/stand_ins.cpp) until the
+# machine's service arrives.
 file(GLOB runtime_sources CONFIGURE_DEPENDS ${top}/runtime/*.cpp)
-list(REMOVE_ITEM runtime_sources ${top}/runtime/font.cpp ${top}/runtime/png_writer.cpp)
-add_library(qmx_runtime STATIC ${runtime_sources} ${top}/cmake/windows/stand_ins.cpp)
+list(REMOVE_ITEM runtime_sources ${top}/runtime/png_writer.cpp)
+add_library(qmx_runtime STATIC ${runtime_sources})
 target_include_directories(qmx_runtime PUBLIC ${top}/runtime)
 target_link_libraries(qmx_runtime PUBLIC qmx_platform qmx_pixels qmx_model PRIVATE gdi32 user32)
 # The installer puts the data set it starts from in dataset\ beside the
