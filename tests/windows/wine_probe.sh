@@ -4,9 +4,10 @@
 # clicks, raw mouse motion and keys arrive as the programs' events, F12 as a
 # screenshot request and Alt+Enter as neither (it switches to a borderless
 # window over the screen, where the frame is letterboxed and scaled, and
-# back); Escape ends with exit code 1; the voices open on a null sound sink
+# back; --integer-scale keeps it at 1x there); Escape ends with exit code 1; the voices open on a null sound sink
 # and, with no sound device at all, keep time by the clock; under a window
-# manager the window pauses while another window has the focus.
+# manager the maximised window shows the frame letterboxed, and the window
+# pauses while another window has the focus.
 # Skipped (77) where Xvfb, xdotool or Wine is missing.
 #
 # usage: wine_probe.sh WIN32_PROBE.EXE
@@ -15,7 +16,7 @@
 
 probe=${1:?usage: wine_probe.sh WIN32_PROBE.EXE}
 here=$(dirname "$0")
-need_tools Xvfb xdotool xwd wine wineserver python3
+need_tools Xvfb xdotool xwd wine wineserver python3 wmctrl xmessage openbox
 start_xvfb 1024x768
 wine_prefix
 python3 "$here/probe_pattern.py" "$work/pattern.png"
@@ -62,6 +63,19 @@ wait_for_exit 100 || fail "the probe did not end within 10 s of Escape"
 [ "$status" -eq 1 ] || fail "exit code $status after Escape, expected 1"
 echo "probe: ended $((($(date +%s%N) - started) / 1000000)) ms after Escape"
 
+# Full screen at whole multiples only: 1x in the middle of 1024x768, the
+# rest black.
+start_wine "$probe" --fullscreen --integer-scale
+wait_for_window '^qmx probe$'
+poll 50 sh -c "xdotool getwindowgeometry $window | grep -q 'Geometry: 1024x768'" || fail "--fullscreen did not cover the screen"
+sleep 0.5
+xwd -silent -id "$window" >"$work/integer.xwd"
+[ "$(lit_pixels "$work/integer.xwd" 192 144 832 624)" -eq "$(lit_pixels "$work/window.xwd")" ] &&
+    [ "$(lit_pixels "$work/integer.xwd")" -eq "$(lit_pixels "$work/window.xwd")" ] ||
+    fail "--integer-scale does not show the frame at 1x in the middle with black bars: $(lit_pixels "$work/integer.xwd" 192 144 832 624) and $(lit_pixels "$work/integer.xwd") lit, $(lit_pixels "$work/window.xwd") at 1x"
+xdotool key Escape
+wait_for_exit 100 || fail "the full-screen probe did not end"
+
 # No sound device at all: the voices keep time by the clock.
 wine_home=$wine_home_silent start_wine "$probe"
 wait_for_window '^qmx probe$'
@@ -74,6 +88,15 @@ wait_for_exit 100 || fail "the silent probe did not end"
 start_window_manager
 start_wine "$probe"
 wait_for_window '^qmx probe$'
+# The window manager's maximise: the frame scaled and letterboxed in a window
+# that is not 4:3 (the title bar takes some height), the bars black.
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz || fail "wmctrl could not maximise"
+poll 100 sh -c "xdotool getwindowgeometry $window | grep -qE 'Geometry: 1024x'" || fail "the window was not maximised"
+sleep 0.5
+xwd -silent -id "$window" >"$work/maximised.xwd"
+python3 "$here/../desktop/same_picture.py" "$work/pattern.png" "$work/maximised.xwd" ||
+    fail "the maximised window does not show the frame letterboxed"
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 xmessage -name other "another window" &
 other_pid=$!

@@ -88,9 +88,9 @@ void drawAll() {
                         size_t(bars[i].width) * 4);
     const FitRect& place = gDisplay.scaler.place;
     if (place.width <= 0 || place.height <= 0) return;
+    // The scaler puts the frame at its place in the whole output.
     const FitRect whole{0, 0, kScreenWidth, kScreenHeight};
-    uint32_t* origin = static_cast<uint32_t*>(c.pixels) + int64_t(place.y) * c.width + place.x;
-    scaleBox(gDisplay.scaler, gDisplay.colours, gDisplay.shown.data(), whole, origin, c.width * 4);
+    scaleBox(gDisplay.scaler, gDisplay.colours, gDisplay.shown.data(), whole, c.pixels, c.width * 4);
 }
 
 // A DIB of the client's size; the frame placed anew.
@@ -301,11 +301,10 @@ void presentFrame(const uint16_t* pixels) {
     if (count > 0) copyBoxes(gDisplay.shown.data(), pixels, boxes, count);
     if (count > 0 && c.pixels && gDisplay.scaler.place.width > 0) {
         const FitRect& place = gDisplay.scaler.place;
-        uint32_t* origin = static_cast<uint32_t*>(c.pixels) + int64_t(place.y) * c.width + place.x;
         HDC target = GetDC(gDisplay.window);
         for (int i = 0; i < count; ++i) {
             const FitRect drawn =
-                scaleBox(gDisplay.scaler, gDisplay.colours, pixels, boxes[i], origin, c.width * 4);
+                scaleBox(gDisplay.scaler, gDisplay.colours, pixels, boxes[i], c.pixels, c.width * 4);
             copyToWindow(target, place.x + drawn.x, place.y + drawn.y, drawn.width, drawn.height);
         }
         ReleaseDC(gDisplay.window, target);
