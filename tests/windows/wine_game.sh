@@ -2,7 +2,7 @@
 # Both Windows programs under Wine on Xvfb (no window manager), driven by
 # real X input: the window shows the F12 screenshot's frame pixel for pixel,
 # at 1x and in Alt+Enter's full screen; a click (shorter than a frame) on the
-# title starts normal mode; neither F12 nor Alt+Enter reaches the program as
+# title starts normal mode; the editor's title names its enemy; neither F12 nor Alt+Enter reaches the program as
 # a key; Escape ends it with exit code 1. With a sound file missing the game
 # stops with its message box naming the file, and OK ends it with exit code
 # 1. On an ALSA null sink the game's voices open in DirectSound and a scream
@@ -74,8 +74,11 @@ check_escape game "$work/game.txt"
 
 # The editor: picture, full screen, Escape.
 fresh_data
-start_wine "$bin/qmx-editor.exe" --windowed --data "$work/data" --record "$work/editor.txt"
-wait_for_window '^ubek_XQ$'
+start_wine "$bin/qmx-editor.exe" --windowed --lang en --data "$work/data" --record "$work/editor.txt"
+wait_for_window '^ubek_XQ'
+# The title, set while the editor runs, names the enemy being edited.
+poll 100 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'ubek_XQ  enemy 0' ]" ||
+    fail "editor: the title is '$(xdotool getwindowname "$window")', not the enemy 0's"
 check_picture editor
 check_escape editor "$work/editor.txt"
 
