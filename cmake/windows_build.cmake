@@ -9,18 +9,22 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 
 set(top ${CMAKE_SOURCE_DIR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The machine's services (files, folders, atomic replace, CP932, PNG through
+# WIC) at the bottom of the layers, Windows's own implementation.
+include(${top}/runtime/platform/machine/machine.cmake)
 foreach(layer formats model pixels)
   file(GLOB sources CONFIGURE_DEPENDS ${top}/runtime/${layer}/*.cpp)
   add_library(qmx_${layer} STATIC ${sources})
   target_include_directories(qmx_${layer} PUBLIC ${top}/runtime)
 endforeach()
+target_link_libraries(qmx_formats PUBLIC qmx_machine)
 target_link_libraries(qmx_model PUBLIC qmx_formats)
 target_link_libraries(qmx_pixels PUBLIC qmx_model)
 
 # The platform seam on Windows: the seam, the helpers every backend may
 # use, and the backends platform/backends.cmake lists for Windows (headless
 # and win32), chosen through the list runtime/CMakeLists.txt also writes.
-add_library(qmx_platform STATIC ${top}/runtime/platform/backend.cpp ${top}/runtime/platform/cp932.cpp)
+add_library(qmx_platform STATIC ${top}/runtime/platform/backend.cpp)
 file(GLOB qmx_platform_common CONFIGURE_DEPENDS ${top}/runtime/platform/common/*.cpp)
 target_sources(qmx_platform PRIVATE ${qmx_platform_common})
 target_link_libraries(qmx_platform PUBLIC qmx_pixels qmx_formats)
@@ -43,11 +47,8 @@ extern const int kBackendCount = ${qmx_backend_count};
 ")
 target_sources(qmx_platform PRIVATE ${CMAKE_BINARY_DIR}/backend_list.cpp)
 
-# The runtime and the two programs, as on Linux; PNG writing comes from the
-# Windows backend's stand-in (runtime/platform/win32/stand_ins.cpp) until the
-# machine's service arrives.
+# The runtime and the two programs, as on Linux.
 file(GLOB runtime_sources CONFIGURE_DEPENDS ${top}/runtime/*.cpp)
-list(REMOVE_ITEM runtime_sources ${top}/runtime/png_writer.cpp)
 add_library(qmx_runtime STATIC ${runtime_sources})
 target_include_directories(qmx_runtime PUBLIC ${top}/runtime)
 target_link_libraries(qmx_runtime PUBLIC qmx_platform qmx_pixels qmx_model PRIVATE gdi32 user32)

@@ -30,10 +30,9 @@ wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QMX' >/
     fail "the install is not registered for removal"
 
 # The installed game, started once: it fills the player's folder in
-# %APPDATA% from the installed data set. (XDG_DATA_HOME names the same
-# folder, for a build that looks there first.)
+# %APPDATA% from the installed data set, with no XDG_DATA_HOME to lean on.
 appdata=$drive/users/$(whoami)/AppData/Roaming
-HOME=$wine_home_silent XDG_DATA_HOME="C:\\users\\$(whoami)\\AppData\\Roaming" \
+HOME=$wine_home_silent env -u XDG_DATA_HOME \
     wine "C:\\Program Files\\QMX\\qmx.exe" --headless --frames 40 >"$work/game.log" 2>&1 ||
     fail "the installed game did not run: $(cat "$work/game.log")"
 [ -e "$appdata/qmx/body" ] || fail "the player's folder was not filled: $(ls "$appdata/qmx" 2>&1)"
