@@ -96,7 +96,7 @@ bool enterDataFolder(const RunOptions& o, const char* argv0) {
     std::string dir = o.dataDir, error;
     if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) return failStart(error);
     std::error_code ec;
-    fs::current_path(dir, ec);
+    fs::current_path(fs::u8path(dir), ec); // the machine's folders are UTF-8
     if (ec) return failStart("cannot use the data folder " + dir + ": " + ec.message());
     sweepStaleTemporaries(".");
     return true;

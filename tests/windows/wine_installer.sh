@@ -37,6 +37,19 @@ HOME=$wine_home_silent env -u XDG_DATA_HOME \
     fail "the installed game did not run: $(cat "$work/game.log")"
 [ -e "$appdata/qmx/body" ] || fail "the player's folder was not filled: $(ls "$appdata/qmx" 2>&1)"
 
+# A player's folder under a Japanese name (the roaming folder moved there in
+# the registry, as a Japanese user name would): filled under that very name,
+# not under its UTF-8 bytes read in the ANSI code page.
+japanese=$drive/users/$(whoami)/ユーザー
+mkdir -p "$japanese"
+printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders]\r\n"AppData"="C:\\\\users\\\\%s\\\\ユーザー"\r\n' \
+    "$(whoami)" | iconv -f UTF-8 -t UTF-16 >"$work/japanese.reg"
+wine regedit /S "$(winepath -w "$work/japanese.reg")" >/dev/null 2>&1 && wineserver -w
+HOME=$wine_home_silent wine "C:\\Program Files\\QMX\\qmx.exe" --headless --frames 40 >"$work/game_jp.log" 2>&1 ||
+    fail "the installed game did not run with a Japanese folder: $(cat "$work/game_jp.log")"
+[ -e "$japanese/qmx/body" ] ||
+    fail "the player's folder under a Japanese name was not filled: $(ls "$(dirname "$japanese")" 2>&1 | tr '\n' ' ')"
+
 # The player's folder survives the uninstaller.
 echo kept >"$appdata/qmx/mine.txt"
 HOME=$wine_home_silent wine "C:\\Program Files\\QMX\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1
