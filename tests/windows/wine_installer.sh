@@ -58,4 +58,4 @@ wineserver -w
 [ -e "$install_dir" ] && fail "the uninstaller left $(ls "$install_dir" | tr '\n' ' ')"
 [ -e "$menu" ] && fail "the uninstaller left the Start-menu entries"
 [ "$(cat "$appdata/qmx/mine.txt" 2>/dev/null)" = kept ] || fail "the uninstaller touched the player's folder"
-echo "PASS: the installer installs silently, the installed game runs, the uninstaller removes the install and keeps the player's folder"
+echo "PASS: the installer installs silently, the installed game runs and fills the player's folder (also under a Japanese name), the uninstaller removes the install and keeps the player's folder"
