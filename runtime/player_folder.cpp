@@ -18,17 +18,22 @@ constexpr const char* kFolderName = "qmx";
 // the build from its install folders (e.g. "../share/qmx").
 constexpr const char* kDataFromProgram = QMX_DATA_FROM_PROGRAM;
 
+// Folder names from the machine are UTF-8; a path says so explicitly, as a
+// plain std::string would be read in the ANSI code page on Windows.
+fs::path pathOf(const std::string& utf8) { return fs::u8path(utf8); }
+std::string textOf(const fs::path& path) { return path.u8string(); }
+
 bool copyFile(const fs::path& from, const fs::path& to, std::string& error) {
     std::ifstream in(from, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.is_open() || in.bad()) {
-        error = "cannot read " + from.string();
+        error = "cannot read " + textOf(from);
         return false;
     }
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
-    if (ec || !platform::replaceFile(to.string(), bytes.data(), bytes.size())) {
-        error = "cannot write " + to.string() + (ec ? ": " + ec.message() : "");
+    if (ec || !platform::replaceFile(textOf(to), bytes.data(), bytes.size())) {
+        error = "cannot write " + textOf(to) + (ec ? ": " + ec.message() : "");
         return false;
     }
     return true;
@@ -38,31 +43,31 @@ bool copyFile(const fs::path& from, const fs::path& to, std::string& error) {
 
 bool holdsDataSet(const std::string& folder) {
     std::error_code ec;
-    return fs::exists(fs::path(folder) / kOpenHandFile, ec);
+    return fs::exists(pathOf(folder) / kOpenHandFile, ec);
 }
 
 std::string installedDataFolder(const std::string& programFolder) {
-    return (fs::path(programFolder) / kDataFromProgram).lexically_normal().string();
+    return textOf((pathOf(programFolder) / kDataFromProgram).lexically_normal());
 }
 
 bool playerFolder(std::string& folder, std::string& error) {
     std::string base;
     if (!platform::userDataFolder(base, error)) return false;
-    folder = (fs::path(base) / kFolderName).string();
+    folder = textOf(pathOf(base) / kFolderName);
     return true;
 }
 
 bool fillMissingFiles(const std::string& source, const std::string& target, std::string& error) {
     std::error_code ec;
-    fs::create_directories(target, ec);
+    fs::create_directories(pathOf(target), ec);
     if (ec) {
         error = "cannot make " + target + ": " + ec.message();
         return false;
     }
-    fs::recursive_directory_iterator walk(source, ec), end;
+    fs::recursive_directory_iterator walk(pathOf(source), ec), end;
     for (; !ec && walk != end; walk.increment(ec)) {
         if (!walk->is_regular_file(ec)) continue;
-        const fs::path to = fs::path(target) / fs::relative(walk->path(), source, ec);
+        const fs::path to = pathOf(target) / fs::relative(walk->path(), pathOf(source), ec);
         std::error_code missing;
         if (ec || fs::exists(fs::symlink_status(to, missing))) continue;
         if (!copyFile(walk->path(), to, error)) return false;
@@ -76,12 +81,12 @@ bool fillMissingFiles(const std::string& source, const std::string& target, std:
 
 bool chooseDataFolder(const std::string& programFolder, std::string& folder, std::string& error) {
     std::error_code ec;
-    const std::string current = fs::current_path(ec).string();
+    const std::string current = textOf(fs::current_path(ec));
     if (!ec && holdsDataSet(current)) {
         folder = current;
         return true;
     }
-    const std::string beside = (fs::path(programFolder) / "data").string();
+    const std::string beside = textOf(pathOf(programFolder) / "data");
     const std::string installed = installedDataFolder(programFolder);
     if (holdsDataSet(beside) || !holdsDataSet(installed)) {
         folder = beside;
@@ -98,10 +103,10 @@ int sweepStaleTemporaries(const std::string& folder) {
     const int64_t now = platform::fileClockNowNs();
     int removed = platform::removeStaleTemporaries(folder, now);
     std::error_code ec;
-    for (fs::directory_iterator inside(folder, ec), end; !ec && inside != end; inside.increment(ec)) {
+    for (fs::directory_iterator inside(pathOf(folder), ec), end; !ec && inside != end; inside.increment(ec)) {
         std::error_code notFolder;
         if (inside->is_directory(notFolder))
-            removed += platform::removeStaleTemporaries(inside->path().string(), now);
+            removed += platform::removeStaleTemporaries(textOf(inside->path()), now);
     }
     return removed;
 }

@@ -61,7 +61,7 @@ bool recordSparesScript(const std::string& recordPath, const std::string& script
 bool openRecord(const char* path, uint32_t seed) {
     closeRecord();
     record.failed = false;
-    record.file = std::fopen(path, "w");
+    record.file = std::fopen(path, "wb"); // \n alone on every machine
     if (!record.file) return false;
     record.path = path;
     writeLine(seedLine(seed));

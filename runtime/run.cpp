@@ -106,9 +106,11 @@ void anchorOutputs(RunOptions& o) {
 
 bool enterDataFolder(const RunOptions& o, const char* argv0) {
     std::string dir = o.dataDir, error;
-    if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) return failStart(error);
+    const bool chosen = dir.empty();
+    if (chosen && !chooseDataFolder(platform::programFolder(argv0), dir, error)) return failStart(error);
     std::error_code ec;
-    fs::current_path(dir, ec);
+    // A chosen folder is UTF-8 (the machine's names); --data is as the command line gave it.
+    fs::current_path(chosen ? fs::u8path(dir) : fs::path(dir), ec);
     if (ec) return failStart("cannot use the data folder " + dir + ": " + ec.message());
     sweepStaleTemporaries(".");
     return true;

@@ -162,7 +162,7 @@ void traceField(TraceLine& line, const char* key, bool value) {
 }
 
 bool openTrace(const char* path) {
-    traceFile = std::fopen(path, "w");
+    traceFile = std::fopen(path, "wb"); // \n alone on every machine
     return traceFile != nullptr;
 }
 
