@@ -19,6 +19,7 @@ void closeDisplay();
 bool showMessageBox(const char* caption, const char* utf8Text);
 // Input and clock (win32_input.cpp).
 void start(std::vector<ScriptedEvent> script, bool fromScript);
+void setMouseSpeed(float factor);
 bool paused();
 void frameSeen();
 bool waitEvent(Event& event, uint32_t timeoutMs);
@@ -29,6 +30,7 @@ bool openAudio(int voiceCount);
 bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, std::size_t size);
 bool playVoice(int index);
 void closeAudio();
+void setVolume(int percent);
 // True while a sound device plays the voices (not only the clock).
 bool audioDeviceOpen();
 } // namespace platform::win32

@@ -9,6 +9,7 @@
 
 #include <dsound.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +37,15 @@ struct Audio {
     VoiceClock clock; // used when no device could be opened
 };
 Audio gAudio;
+// The player's master volume, 0 to 100.
+int gVolumePercent = 100;
+
+// The voices' level at the master volume, in hundredths of a dB.
+LONG voiceVolume() {
+    if (gVolumePercent <= 0) return DSBVOLUME_MIN;
+    const LONG level = kVoiceVolume + LONG(std::lround(2000.0 * std::log10(gVolumePercent / 100.0)));
+    return level < DSBVOLUME_MIN ? DSBVOLUME_MIN : level;
+}
 
 void release(Voice& voice) {
     if (voice.buffer) {
@@ -111,7 +121,7 @@ bool makeBuffer(const std::vector<int16_t>& samples, WORD channels, DWORD rate, 
     std::memcpy(first, samples.data(), firstBytes);
     if (second) std::memcpy(second, reinterpret_cast<const char*>(samples.data()) + firstBytes, secondBytes);
     buffer->Unlock(first, firstBytes, second, secondBytes);
-    buffer->SetVolume(kVoiceVolume);
+    buffer->SetVolume(voiceVolume());
     return true;
 }
 
@@ -166,6 +176,12 @@ bool playVoice(int index) {
     if (status & DSBSTATUS_BUFFERLOST) return false;
     voice.buffer->SetCurrentPosition(0);
     return SUCCEEDED(voice.buffer->Play(0, 0, 0));
+}
+
+void setVolume(int percent) {
+    gVolumePercent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    for (Voice& voice : gAudio.voices)
+        if (voice.buffer) voice.buffer->SetVolume(voiceVolume());
 }
 
 bool audioDeviceOpen() { return gAudio.device != nullptr; }

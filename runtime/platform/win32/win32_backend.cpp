@@ -49,6 +49,8 @@ extern const Backend win32Backend = {
     win32::playVoice,
     win32::closeAudio,
     driveBlocking,
+    win32::setMouseSpeed,
+    win32::setVolume,
 };
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "platform/common/event_queue.h"
+#include "platform/common/mouse_speed.h"
 #include "platform/common/script_feed.h"
 #include "platform/win32/key_translate.h"
 #include "platform/win32/win32.h"
@@ -40,6 +41,8 @@ struct InputState {
     std::bitset<256> keptKeys;
 };
 InputState gInput;
+// The player's mouse speed, one per axis.
+MouseSpeed gSpeedX, gSpeedY;
 
 Event simple(Event::Kind kind) {
     Event event;
@@ -74,7 +77,7 @@ void takeRawInput(LPARAM lParam) {
         gInput.absoluteX = m.lLastX;
         gInput.absoluteY = m.lLastY;
     }
-    if (playerInput() && (dx != 0 || dy != 0)) gQueue.pushMotion(dx, dy);
+    if (playerInput() && (dx != 0 || dy != 0)) gQueue.pushMotion(gSpeedX.scale(dx), gSpeedY.scale(dy));
 }
 
 void takeButton(MouseSlot slot, bool down) {
@@ -249,6 +252,11 @@ void start(std::vector<ScriptedEvent> script, bool fromScript) {
 }
 
 bool paused() { return !gInput.focused || gInput.minimised; }
+
+void setMouseSpeed(float factor) {
+    gSpeedX.setFactor(factor);
+    gSpeedY.setFactor(factor);
+}
 
 void frameSeen() { gQueue.frameSeen(); }
 
