@@ -27,6 +27,8 @@ Module.qmx = (function () {
     away: false, ended: false,
     audio: null, voices: [], gain: null,
     presentMs: 0,
+    awakeAt: 0,
+    workMs: [],          // the program's work between two sleeps, one entry a frame
   };
 
   function call(name, ...args) { if (!state.ended) Module["_" + name](...args); }
@@ -183,6 +185,15 @@ Module.qmx = (function () {
       source.start();
     },
     closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; },
+    awake() { state.awakeAt = performance.now(); },
+    asleep() {
+      if (state.awakeAt) state.workMs.push(performance.now() - state.awakeAt);
+      if (state.workMs.length > 100000) state.workMs.length = 0;
+    },
+    // A save: the page keeps the file where it lasts; resolves when it has.
+    persist(path) { const f = page().persist; return f ? f(path) : Promise.resolve(true); },
+    // The IndexedDB file system of the page's build (linked with -lidbfs.js).
+    idbfs() { return IDBFS; },
     // The program has ended (Escape, Pause, a fatal stop): no more calls in.
     ended(code) { state.ended = true; if (document.pointerLockElement) document.exitPointerLock(); tell("onEnd", code); },
   };

@@ -11,6 +11,12 @@
 #include "platform/script_feed.h"
 #include "platform/web/web_backend.h"
 
+// clang-format off
+// The page times the program's work between two sleeps (one frame's).
+EM_JS(void, qmx_going_to_sleep, (), { if (Module.qmx) Module.qmx.asleep(); });
+EM_JS(void, qmx_woken, (), { if (Module.qmx) Module.qmx.awake(); });
+// clang-format on
+
 namespace platform::web {
 
 namespace {
@@ -61,7 +67,9 @@ bool waitEvent(Event& event, uint32_t timeoutMs) {
         const uint32_t waited = ticks() - start;
         if (waited >= timeoutMs) return gQueue.pop(event);
         // The browser runs its listeners (and draws) while the program sleeps.
+        qmx_going_to_sleep();
         emscripten_sleep(timeoutMs - waited);
+        qmx_woken();
     }
 }
 
