@@ -111,14 +111,26 @@
 
   const args = ["--data", "/data", "--lang", lang];
   if (integer.checked) args.push("--integer-scale");
+  // For the tests (web/tests): ?trace=1 keeps the last trace line in
+  // window.qmxTrace; a script in window.qmxTestScript is replayed (with
+  // ?seed=S); window.qmxCapture lists frames whose canvas is kept in
+  // window.qmxCaptured.
+  const tracing = params.get("trace") === "1";
+  if (tracing) args.push("--trace", "/dev/stdout");
+  if (window.qmxTestScript) args.push("--script", "/replay.txt");
+  if (/^\d+$/.test(params.get("seed") || "")) args.push("--seed", params.get("seed"));
 
   const Module = window.Module = {
     canvas,
     arguments: args,
-    print: (line) => console.log(line),
+    print: (line) => {
+      if (tracing && line.startsWith("{\"frame\"")) { window.qmxTrace = JSON.parse(line); return; }
+      console.log(line);
+    },
     printErr: (line) => console.warn(line),
     preRun: [() => {
       const FS = Module.FS;
+      if (window.qmxTestScript) FS.writeFile("/replay.txt", window.qmxTestScript);
       FS.mkdir(SAVED);
       FS.mount(Module.qmx.idbfs(), {}, SAVED);
       Module.addRunDependency("qmx-saved");
@@ -143,6 +155,14 @@
           performance.mark("qmx-first-frame");
         }
         window.qmxFrames = (window.qmxFrames || 0) + 1;
+      },
+      onFrameEnded(frame, shown) {
+        window.qmxFrame = frame;
+        if (window.qmxCapture && window.qmxCapture.includes(frame)) {
+          window.qmxCaptured = window.qmxCaptured || {};
+          const data = shown.getContext("2d").getImageData(0, 0, 640, 480).data;
+          window.qmxCaptured[frame] = Array.from(data);
+        }
       },
       onEngage() { cover.hidden = true; canvas.focus(); },
       onPause() { showCover(t("paused"), null, (e) => { e.preventDefault(); Module.qmx.engage(Module.qmx.state.wantsLock); }); },

@@ -93,6 +93,7 @@ Module.qmx = (function () {
       if (page().ownsKey && page().ownsKey(e)) return;
       e.preventDefault();
       if (state.engaged && !e.repeat) call("qmx_web_key", code, down ? 1 : 0);
+      else if (!state.engaged && down && (code === 0x1b || code === 0x13)) call("qmx_web_key", code, 1);
     };
     document.addEventListener("keydown", key(true));
     document.addEventListener("keyup", key(false));
@@ -185,6 +186,7 @@ Module.qmx = (function () {
       source.start();
     },
     closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; },
+    frameEnded(frame) { tell("onFrameEnded", frame, state.canvas); },
     awake() { state.awakeAt = performance.now(); },
     asleep() {
       if (state.awakeAt) state.workMs.push(performance.now() - state.awakeAt);

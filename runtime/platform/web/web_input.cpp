@@ -15,6 +15,8 @@
 // The page times the program's work between two sleeps (one frame's).
 EM_JS(void, qmx_going_to_sleep, (), { if (Module.qmx) Module.qmx.asleep(); });
 EM_JS(void, qmx_woken, (), { if (Module.qmx) Module.qmx.awake(); });
+// Frame `frame` has been presented and the next one begins.
+EM_JS(void, qmx_frame_ended, (int frame), { if (Module.qmx) Module.qmx.frameEnded(frame); });
 // clang-format on
 
 namespace platform::web {
@@ -23,6 +25,7 @@ namespace {
 EventQueue gQueue;
 
 struct InputState {
+    int frame = 0;
     bool away = false;
     bool replaying = false;
     ScriptFeed script;
@@ -56,7 +59,10 @@ bool paused() { return gInput.away; }
 
 void frameSeen() { gQueue.frameSeen(); }
 
-void beginNextFrame() { gInput.script.nextFrame(); }
+void beginNextFrame() {
+    qmx_frame_ended(gInput.frame++);
+    gInput.script.nextFrame();
+}
 
 bool waitEvent(Event& event, uint32_t timeoutMs) {
     if (gInput.replaying && gInput.script.next(event)) return true;
@@ -100,7 +106,10 @@ EMSCRIPTEN_KEEPALIVE void qmx_web_wheel(int steps) {
 
 // `code`: a virtual-key code (qmx_web.js maps KeyboardEvent.code).
 EMSCRIPTEN_KEEPALIVE void qmx_web_key(int code, int down) {
-    if (code <= 0 || code > 255 || gInput.away) return;
+    // While away only Escape and Pause still count: the browser keeps the
+    // first Escape to give the pointer back (that made the page away); one
+    // that reaches the page ends the program, as on the desktop.
+    if (code <= 0 || code > 255 || (gInput.away && !(down && endsTheProgram(code)))) return;
     if (gInput.replaying && !(down && endsTheProgram(code))) return;
     Event event = simple(down ? Event::KeyDown : Event::KeyUp);
     event.key = code;
