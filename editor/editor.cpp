@@ -5,13 +5,12 @@
 #include "commands.h"
 #include "editor_texts.h"
 #include "editor_trace.h"
+#include "fatal.h"
 #include "frame.h"
 #include "menu.h"
 #include "model/data_files.h"
 #include "part_edit.h"
 #include "video.h"
-
-EditorState editorState;
 
 namespace {
 
@@ -63,6 +62,7 @@ void startEditor(EditorState& editor, const DisplayOptions& display) {
     editor.texts = &editorTextsFor(currentLanguage());
     createMainWindow("ubek_XQ", editorHooks(editor));
     initVideo(display);
+    if (runEnded()) return;
     initMouse(MouseVariant::Editor);
     // The system cursor is hidden by the display itself.
     loadImages();
@@ -92,11 +92,20 @@ void composeEditorFrame(EditorState& editor) {
     drawMenuTexts(editor, mouse);
 }
 
-void runEditor(const RunOptions& options) {
-    startEditor(editorState, options.display);
-    for (;;) {
-        const uint32_t frameStart = readTimer();
-        composeEditorFrame(editorState);
-        endFrame(frameStart);
-    }
+namespace {
+
+void startHook(void* state, const RunOptions& options) {
+    startEditor(*static_cast<EditorState*>(state), options.display);
+}
+
+void frameHook(void* state, uint32_t) { composeEditorFrame(*static_cast<EditorState*>(state)); }
+
+} // namespace
+
+Program editorProgram(EditorState& editor) {
+    Program program;
+    program.state = &editor;
+    program.start = startHook;
+    program.frame = frameHook;
+    return program;
 }

@@ -1,6 +1,6 @@
-// The editor program: its start-up and its endless loop of 50 ms frames.
-// main() hands over to runEditor once the command line has set up the run;
-// tests call the start-up and the frame body directly.
+// The editor as a program: its start-up, then one 50 ms frame at a time.
+// main() hands editorProgram to programMain; tests call the start-up and the
+// frame body directly.
 #pragma once
 #include "editor_state.h"
 #include "run.h"
@@ -23,5 +23,6 @@ void loadEnemyIfNeeded(EditorState& editor);
 // pointer and rectangle, ground, view, enemy keys, cursor, row command, texts.
 void composeEditorFrame(EditorState& editor);
 
-// Start-up, then frames until the program is stopped. Never returns.
-[[noreturn]] void runEditor(const RunOptions& options);
+// The editor on `editor`, its state for the whole run: startEditor, then
+// composeEditorFrame.
+Program editorProgram(EditorState& editor);

@@ -1,6 +1,6 @@
 // Everything the editor keeps for its whole run: the menu row, the enemy
 // counter, the load and relink flags, the Body being edited and the table of
-// texts. One instance, `editorState`, lives for the run; the frame steps take
+// texts. One instance (main's) lives for the run; the frame steps take
 // it by reference, and the runtime's hooks (the menu keys, the trace) are
 // given it as context.
 #pragma once
@@ -25,8 +25,6 @@ struct EditorState {
     // The texts of the language chosen at start-up.
     const EditorTexts* texts = &kJapaneseEditorTexts;
 };
-
-extern EditorState editorState;
 
 // The enemy number of the file and the sheet: 0 to 7.
 inline int currentEnemy(const EditorState& editor) { return editor.enemyIndex % kEnemyCount; }

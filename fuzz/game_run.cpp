@@ -2,16 +2,20 @@
 
 #include <climits>
 
+#include "fatal.h"
 #include "frame.h"
 #include "keys.h"
 #include "mouse.h"
 #include "picture_cache.h"
 #include "window.h"
 
+GameState gameState;
+
 void prepareGameRuns() { planHeadlessRun(INT_MAX, {}); }
 
 void startGameRun(const std::vector<platform::ScriptedEvent>& script, uint32_t seed) {
     platform::useHeadless(script);
+    resetRunEnd();
     resetMouseDevice();
     keyState = KeyState{};
     gameState = GameState{};
@@ -26,5 +30,6 @@ void startGameRun(const std::vector<platform::ScriptedEvent>& script, uint32_t s
 void playGameFrame() {
     const uint32_t frameStart = readTimer();
     gameFrame(gameState, frameStart);
-    endFrame(frameStart);
+    endFrame();
+    waitForFrameEnd(frameStart);
 }

@@ -10,6 +10,9 @@
 #include "game.h"
 #include "platform/platform.h"
 
+// The game's state of the current run.
+extern GameState gameState;
+
 // Once, at the target's initialisation: headless runs that never end by
 // their frame count (each run plays as many frames as it asks for).
 void prepareGameRuns();

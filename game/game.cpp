@@ -14,8 +14,6 @@
 #include "video.h"
 #include "window.h"
 
-GameState gameState;
-
 namespace {
 
 void loadSprites() {
@@ -43,9 +41,11 @@ void startGame(GameState& game, const DisplayOptions& display, uint32_t seed) {
     game.texts = &gameTextsFor(currentLanguage());
     createMainWindow("qmx_DD", gameHooks(game));
     initVideo(display);
+    if (runEnded()) return;
     initMouse(MouseVariant::Game);
     // The system cursor is hidden by the display itself.
     buildSoundBank();
+    if (runEnded()) return;
     loadSprites();
     seedRng(game.rng, seed);
     setColorKey(sheetSurface);
@@ -66,12 +66,21 @@ void gameFrame(GameState& game, uint32_t frameStart) {
         playFrame(game, mouse, keyState, frameStart);
 }
 
-void runGame(const RunOptions& options) {
+namespace {
+
+void startHook(void* state, const RunOptions& options) {
     // startRun has settled the seed (--seed, the script's, or the time).
-    startGame(gameState, options.display, options.seed);
-    for (;;) {
-        const uint32_t frameStart = readTimer();
-        gameFrame(gameState, frameStart);
-        endFrame(frameStart);
-    }
+    startGame(*static_cast<GameState*>(state), options.display, options.seed);
+}
+
+void frameHook(void* state, uint32_t frameStart) { gameFrame(*static_cast<GameState*>(state), frameStart); }
+
+} // namespace
+
+Program gameProgram(GameState& game) {
+    Program program;
+    program.state = &game;
+    program.start = startHook;
+    program.frame = frameHook;
+    return program;
 }

@@ -1,16 +1,12 @@
-// The game's entry: the start-up in its fixed order, then the endless frame
-// loop (title or play, then endFrame). main() hands over to runGame once the
-// command line has set up the run; tests drive startGame and gameFrame
-// directly.
+// The game as a program: the start-up in its fixed order, then one frame
+// (title or play) at a time. main() hands gameProgram to programMain; tests
+// drive startGame and gameFrame directly.
 #pragma once
 #include <cstdint>
 
 #include "game_state.h"
 #include "run.h"
 #include "video.h"
-
-// The game's one state, alive for the whole run.
-extern GameState gameState;
 
 // Window, video, mouse, sounds (a sound file that cannot be loaded ends the
 // program with its message and exit code 1), sprites and first ground, the
@@ -21,7 +17,7 @@ void startGame(GameState& game, const DisplayOptions& display, uint32_t seed);
 // frame or a frame of play.
 void gameFrame(GameState& game, uint32_t frameStart);
 
-// Start-up and frame loop, seeded as startRun settled it (--seed, the
-// script's seed line, or the time); never returns
-// (every end is a fatal stop).
-[[noreturn]] void runGame(const RunOptions& options);
+// The game on `game`, its state for the whole run: startGame seeded as
+// startRun settled it (--seed, the script's seed line, or the time), then
+// gameFrame.
+Program gameProgram(GameState& game);

@@ -1,12 +1,16 @@
 #include "fatal.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "audio.h"
 #include "platform/platform.h"
 #include "record.h"
 #include "trace.h"
+
+namespace {
+bool ended = false;
+int exitCode = 1;
+} // namespace
 
 int32_t releaseAll() {
     // Written out before anything else can go wrong on the way out.
@@ -17,11 +21,26 @@ int32_t releaseAll() {
     return 1;
 }
 
-void fatalStop(const char* text) {
+void endRun(int code) {
+    if (ended) return;
+    ended = true;
+    exitCode = code;
     releaseAll();
-    if (text) {
-        std::fprintf(stderr, "%s\n", text);
-        if (!platform::isHeadless()) platform::showMessageBox("Message", text);
-    }
-    std::exit(1);
+}
+
+void fatalStop(const char* text) {
+    if (ended) return;
+    endRun(1);
+    if (!text) return;
+    std::fprintf(stderr, "%s\n", text);
+    platform::showMessageBox("Message", text);
+}
+
+bool runEnded() { return ended; }
+
+int runExitCode() { return exitCode; }
+
+void resetRunEnd() {
+    ended = false;
+    exitCode = 1;
 }

@@ -1,7 +1,6 @@
 #include "frame.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "fatal.h"
 #include "pause_screen.h"
@@ -24,6 +23,15 @@ HeadlessRun headlessRun;
 bool startupMessagesHandled = false;
 int frameIndex = 0;
 
+// The program the backend drives, and where its frames stand.
+struct Loop {
+    FrameFunction frame = nullptr;
+    void* state = nullptr;
+    uint32_t frameStart = 0;
+    bool pauseShown = false;
+};
+Loop loop;
+
 void takeShots(int frame) {
     for (const Shot& shot : headlessRun.shots) {
         if (shot.frame != frame) continue;
@@ -32,36 +40,50 @@ void takeShots(int frame) {
     }
 }
 
-// A headless run ends after its last frame like a normal program end.
-[[noreturn]] void finishRun() {
-    releaseAll();
-    std::exit(0);
+// While the window is away it shows the frame dimmed with "PAUSED"; when it
+// is back, the frame again.
+void showPaused(bool paused) {
+    static Surface picture;
+    if (paused == loop.pauseShown) return;
+    loop.pauseShown = paused;
+    if (paused) {
+        composePausedPicture(primarySurface, picture);
+        platform::presentFrame(picture.pixels);
+    } else {
+        platform::presentFrame(primarySurface.pixels);
+    }
 }
 
 // While the window is away no frame runs: the clock, the flight and the
-// blood stand still. The window shows the dimmed frame meanwhile (and is
-// drawn again when exposed); messages are handled as they come.
+// blood stand still. Messages are handled as they come.
 void holdWhilePaused() {
-    static Surface picture;
-    composePausedPicture(primarySurface, picture);
-    platform::presentFrame(picture.pixels);
-    while (platform::paused()) {
+    showPaused(true);
+    while (platform::paused() && !runEnded()) {
         platform::Event message;
         if (platform::waitEvent(message, 100)) windowProc(message);
     }
-    platform::presentFrame(primarySurface.pixels);
+    if (!runEnded()) showPaused(false);
 }
 
-// Handles messages as they come until the frame's time is over.
-void waitForFrameEnd(uint32_t frameStart) {
-    for (;;) {
-        handleWaitingMessages();
-        const uint32_t now = platform::ticks();
-        if (!(now < frameStart + kFramePeriod)) break;
-        platform::Event message;
-        if (platform::waitEvent(message, frameStart + kFramePeriod - now)) windowProc(message);
-    }
-    if (platform::paused()) holdWhilePaused();
+bool runFrame(void*) {
+    loop.frameStart = readTimer();
+    if (!runEnded()) loop.frame(loop.state, loop.frameStart);
+    endFrame();
+    return !runEnded();
+}
+
+bool waitFrame(void*) {
+    waitForFrameEnd(loop.frameStart);
+    return !runEnded();
+}
+
+// A machine that calls back: messages as they come, and a frame once its
+// time has come and the window is not away (or to end the run).
+bool pollFrame(void*) {
+    handleWaitingMessages();
+    if (runEnded()) return true;
+    showPaused(platform::paused());
+    return !loop.pauseShown && !(platform::ticks() < loop.frameStart + kFramePeriod);
 }
 
 } // namespace
@@ -69,6 +91,16 @@ void waitForFrameEnd(uint32_t frameStart) {
 void planHeadlessRun(int frames, std::vector<Shot> shots) {
     headlessRun.frames = frames;
     headlessRun.shots = std::move(shots);
+}
+
+platform::LoopHooks frameLoop(FrameFunction frame, void* state) {
+    loop.frame = frame;
+    loop.state = state;
+    platform::LoopHooks hooks;
+    hooks.frame = runFrame;
+    hooks.waitFrameEnd = waitFrame;
+    hooks.poll = pollFrame;
+    return hooks;
 }
 
 uint32_t readTimer() {
@@ -79,19 +111,33 @@ uint32_t readTimer() {
     return platform::ticks();
 }
 
-void endFrame(uint32_t frameStart) {
+void endFrame() {
+    // A run ended within the frame: nothing of it is traced or shown.
+    if (runEnded()) return;
     // The frame has read its input: releases held back for it may follow.
     platform::frameSeen();
     if (tracing()) writeTraceLine(frameIndex);
     flipFrame();
     setScreenshotSource(primarySurface.pixels);
-    if (platform::isHeadless()) {
+    if (headlessRun.frames > 0) {
         takeShots(frameIndex);
-        if (frameIndex + 1 >= headlessRun.frames) finishRun();
+        // A headless run ends after its last frame like a normal program end.
+        if (frameIndex + 1 >= headlessRun.frames) return endRun(0);
     }
     platform::beginNextFrame();
     recordFrameEnd();
     ++frameIndex;
-    if (!platform::isHeadless()) programIdle();
-    waitForFrameEnd(frameStart);
+    if (platform::showsFrames()) programIdle();
+}
+
+void waitForFrameEnd(uint32_t frameStart) {
+    for (;;) {
+        handleWaitingMessages();
+        if (runEnded()) return;
+        const uint32_t now = platform::ticks();
+        if (!(now < frameStart + kFramePeriod)) break;
+        platform::Event message;
+        if (platform::waitEvent(message, frameStart + kFramePeriod - now)) windowProc(message);
+    }
+    if (platform::paused()) holdWhilePaused();
 }

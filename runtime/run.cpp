@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fatal.h"
 #include "player_folder.h"
 #include "record.h"
 #include "script.h"
@@ -63,21 +64,19 @@ bool takeValue(const std::string& name, const char* value, RunOptions& o, std::s
     return ok;
 }
 
-[[noreturn]] void failStart(const std::string& message) {
+bool failStart(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    std::exit(1);
+    return false;
 }
 
-InputScript loadScript(const std::string& path) {
-    InputScript script;
-    if (path.empty()) return script;
+bool loadScript(const std::string& path, InputScript& script) {
+    if (path.empty()) return true;
     std::ifstream in(path);
-    if (!in) failStart("cannot read the script " + path);
+    if (!in) return failStart("cannot read the script " + path);
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    if (!parseScript(text.str(), script, error)) failStart(error);
-    return script;
+    return parseScript(text.str(), script, error) || failStart(error);
 }
 
 // A seed on the command line wins over the script's: the same input can be
@@ -98,12 +97,12 @@ void anchorOutputs(RunOptions& o) {
     if (!o.script.empty()) o.script = fs::absolute(o.script, ec).string();
 }
 
-void enterDataFolder(const RunOptions& o, const char* argv0) {
+bool enterDataFolder(const RunOptions& o, const char* argv0) {
     std::string dir = o.dataDir, error;
-    if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) failStart(error);
+    if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) return failStart(error);
     std::error_code ec;
     fs::current_path(dir, ec);
-    if (ec) failStart("cannot use the data folder " + dir + ": " + ec.message());
+    return !ec || failStart("cannot use the data folder " + dir + ": " + ec.message());
 }
 
 } // namespace
@@ -145,24 +144,25 @@ std::string usageText(const char* program, bool withSeed) {
            " [--data DIR]" + seed + " [--lang en|ja] [--record FILE]\n";
 }
 
-void startRun(RunOptions& run, const char* argv0) {
+bool startRun(RunOptions& run, const char* argv0) {
+    resetRunEnd();
     setLanguage(run.language);
     anchorOutputs(run);
-    InputScript script = loadScript(run.script);
+    InputScript script;
+    if (!loadScript(run.script, script)) return false;
     settleSeed(run, script);
-    if (run.headless) {
-        platform::useHeadless(std::move(script.events));
-        planHeadlessRun(run.frames, run.shots);
-    } else if (!run.script.empty()) {
-        platform::replayScript(std::move(script.events));
-    }
-    enterDataFolder(run, argv0);
-    if (!run.trace.empty() && !openTrace(run.trace.c_str())) failStart("cannot write the trace " + run.trace);
+    if (!platform::chooseBackend(run.headless, std::move(script.events), !run.script.empty()))
+        return failStart("this build has no display: run it with --headless");
+    if (run.headless) planHeadlessRun(run.frames, run.shots);
+    if (!enterDataFolder(run, argv0)) return false;
+    if (!run.trace.empty() && !openTrace(run.trace.c_str()))
+        return failStart("cannot write the trace " + run.trace);
     if (!run.record.empty() && !openRecord(run.record.c_str(), run.seed))
-        failStart("cannot write the record " + run.record);
+        return failStart("cannot write the record " + run.record);
+    return true;
 }
 
-int programMain(int argc, char** argv, const char* name, bool takesSeed, ProgramEntry entry) {
+int programMain(int argc, char** argv, const char* name, bool takesSeed, const Program& program) {
     RunOptions options;
     std::string error;
     if (!parseCommandLine(argc, argv, options, error)) {
@@ -173,7 +173,10 @@ int programMain(int argc, char** argv, const char* name, bool takesSeed, Program
         std::fputs(usageText(name, takesSeed).c_str(), stdout);
         return 0;
     }
-    startRun(options, argv[0]);
-    entry(options);
-    return 1; // not reached: a program ends through fatalStop or its last headless frame
+    if (!startRun(options, argv[0])) return 1;
+    program.start(program.state, options);
+    // A machine that calls the program back returns from drive at once and
+    // runs the frames later; the run's records stay alive for it.
+    if (!runEnded()) platform::drive(frameLoop(program.frame, program.state));
+    return runExitCode();
 }

@@ -2,7 +2,7 @@
 // choice, input script (headless, or replayed in the window), trace,
 // screenshots, the record of a live run, data folder, random seed, language.
 // programMain is each program's whole main(): it parses the command line,
-// sets up the run and hands over to the program.
+// sets up the run, starts the program and lets the backend drive its frames.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -33,19 +33,27 @@ struct RunOptions {
 bool parseCommandLine(int argc, char** argv, RunOptions& options, std::string& error);
 std::string usageText(const char* program, bool withSeed);
 
-// Sets the language, selects the backend, loads the script (headless, or to
+// Sets the language, chooses the backend, loads the script (headless, or to
 // replay in the window), settles the seed, opens the trace and the record,
 // plans the frames and screenshots of a headless run and changes into the
 // data folder (--data, else the current folder if it holds the data set,
 // else the "data" folder beside the program, else for an installed program
-// the player's folder; see player_folder.h). On failure: a message on
-// stderr and exit 1.
-void startRun(RunOptions& options, const char* argv0);
+// the player's folder; see player_folder.h). False after a message on
+// stderr when any of it fails.
+bool startRun(RunOptions& options, const char* argv0);
 
-// The program itself, given the run's options; it never returns.
-using ProgramEntry = void (*)(const RunOptions& options);
+// A program as the runtime runs it: its state record, its start-up (given
+// the run's options) and its frame. The record lives as long as the run.
+struct Program {
+    void* state = nullptr;
+    void (*start)(void* state, const RunOptions& options) = nullptr;
+    FrameFunction frame = nullptr;
+};
 
 // main() of a program: --help prints the usage (exit 0), a command line not
-// understood prints it on stderr (exit 2); otherwise the run is set up and
-// `entry` takes over. `takesSeed`: the program has a random seed (--seed).
-int programMain(int argc, char** argv, const char* name, bool takesSeed, ProgramEntry entry);
+// understood prints it on stderr (exit 2); otherwise the run is set up
+// (exit 1 when that fails), the program started and its frames driven by the
+// backend until the run ends; the run's exit code is returned (0 after a
+// headless run, 1 after Escape, Pause, close or a fatal stop). `takesSeed`:
+// the program has a random seed (--seed).
+int programMain(int argc, char** argv, const char* name, bool takesSeed, const Program& program);

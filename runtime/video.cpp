@@ -29,6 +29,7 @@ int32_t initVideo(const DisplayOptions& options) {
     if (!platform::openDisplay(window, error)) {
         const std::string text = runtimeTexts().noDisplay + error;
         fatalStop(text.c_str());
+        return 0;
     }
     for (Surface* s : {&backBuffer, &backgroundSurface, &sheetSurface, &effectsSurface}) clearSurface(*s);
     return 1;
@@ -112,6 +113,7 @@ static const CachedPicture* findOrDecode(const char* fileName, int32_t width, in
 }
 
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (runEnded()) return;
     CachedPicture unkept;
     bool decoded = false;
     const CachedPicture* picture = findOrDecode(fileName, width, height, unkept, decoded);
@@ -120,6 +122,7 @@ void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, in
         // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
         std::snprintf(message, sizeof message, runtimeTexts().fileNotFound, nativePath(fileName).c_str());
         fatalStop(message);
+        return;
     }
     placePicture(surface, *picture, x, y);
 }

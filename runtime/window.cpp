@@ -35,7 +35,10 @@ void windowProc(const platform::Event& message) {
     switch (message.kind) {
     case platform::Event::Mouse: queueMouseEvent(message.slot, message.data); break;
     case platform::Event::KeyDown: {
-        if (message.key == vk::Escape || message.key == vk::Pause) fatalStop(nullptr);
+        if (message.key == vk::Escape || message.key == vk::Pause) {
+            fatalStop(nullptr);
+            break;
+        }
         const int code = mapKeypad(message.key);
         if (!isKeyCode(code)) break;
         keyState[code] = 1;
@@ -48,7 +51,7 @@ void windowProc(const platform::Event& message) {
         break;
     }
     case platform::Event::Close:
-    case platform::Event::Quit: fatalStop(nullptr);
+    case platform::Event::Quit: fatalStop(nullptr); break;
     case platform::Event::Screenshot: saveScreenshot(); break;
     case platform::Event::None: break;
     }
@@ -56,5 +59,5 @@ void windowProc(const platform::Event& message) {
 
 void handleWaitingMessages() {
     platform::Event message;
-    while (platform::waitEvent(message, 0)) windowProc(message);
+    while (!runEnded() && platform::waitEvent(message, 0)) windowProc(message);
 }

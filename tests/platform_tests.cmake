@@ -1,14 +1,18 @@
 # Tests of the platform seam; included by tests/CMakeLists.txt.
 
-qmx_test(test_platform_keys qmx_platform)
 qmx_test(test_platform_event_queue qmx_platform)
 qmx_test(test_platform_headless qmx_platform)
 qmx_test(test_platform_bmp qmx_platform)
 qmx_test(test_platform_screen_fit qmx_platform)
-qmx_test(test_platform_renderer_choice qmx_platform)
 qmx_test(test_platform_frame_scaler qmx_platform)
 qmx_test(test_platform_frame_change qmx_platform)
-# The SDL backend itself, on SDL's dummy video and audio drivers.
+if(NOT "sdl" IN_LIST QMX_BACKENDS)
+  return()
+endif()
+# The SDL backend's own parts, and the backend itself on SDL's dummy video
+# and audio drivers.
+qmx_test(test_platform_keys qmx_platform)
+qmx_test(test_platform_renderer_choice qmx_platform)
 qmx_test(test_platform_sdl qmx_platform)
 
 # The real SDL backend under Xvfb, driven by real X input; skipped (77)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/event_queue.h"
+#include "platform/common/event_queue.h"
 #include "platform/platform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/screen.h"
-#include "platform/frame_change.h"
+#include "platform/common/frame_change.h"
 
 namespace {
 using namespace platform;

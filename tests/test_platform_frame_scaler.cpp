@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/screen.h"
-#include "platform/frame_scaler.h"
+#include "platform/common/frame_scaler.h"
 
 namespace {
 using namespace platform;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/screen.h"
+#include "platform/common/voice_clock.h"
 #include "platform/platform.h"
-#include "platform/voice_clock.h"
 
 namespace {
 using namespace platform;
@@ -38,7 +38,8 @@ TEST(PlatformHeadless, DeliversEachFramesEventsInFileOrder) {
     // Out of frame order in the file; file order holds within one frame.
     useHeadless({scripted(2, Event::KeyDown, 0x42), scriptedMouse(0, 4, -3), scriptedMouse(0, 0, 5),
                  scripted(2, Event::KeyUp, 0x20), scripted(0, Event::KeyDown, 0x26)});
-    EXPECT_TRUE(isHeadless());
+    EXPECT_STREQ(backend().name, "headless");
+    EXPECT_FALSE(showsFrames());
     EXPECT_EQ(takeFrame(), (std::vector<int>{4, 0, 0x26}));
     beginNextFrame();
     EXPECT_EQ(takeFrame(), std::vector<int>{});

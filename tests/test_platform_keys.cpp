@@ -1,7 +1,7 @@
 // Keyboard keys to the virtual-key codes the programs read.
 #include <gtest/gtest.h>
 
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 
 namespace {
 using namespace platform;

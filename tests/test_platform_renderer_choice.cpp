@@ -3,7 +3,7 @@
 // accelerated one; an OpenGL that names a CPU rasteriser is no GPU.
 #include <gtest/gtest.h>
 
-#include "platform/renderer_choice.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace {
 using namespace platform;

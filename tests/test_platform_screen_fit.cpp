@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/screen_fit.h"
+#include "platform/common/screen_fit.h"
 
 namespace {
 using platform::FitRect;

@@ -16,6 +16,7 @@
 
 #include "data_fixture.h"
 #include "data_folder.h"
+#include "fatal.h"
 #include "model/body.h"
 #include "picture_cache.h"
 #include "pixels/surface.h"
@@ -251,9 +252,20 @@ TEST_F(VideoTest, AWarmedPictureLoadsFromTheCacheAsItWouldHaveLoaded) {
     EXPECT_EQ(pictureCacheUse().pictures, 1);
 }
 
-using VideoDeathTest = VideoTest;
+// Loads the picture expecting the run to end with exit code 1 and exactly
+// `message` on stderr.
+void expectFatalLoad(Surface& surface, const char* name, int width, int height, const std::string& message) {
+    SCOPED_TRACE(name);
+    resetRunEnd();
+    testing::internal::CaptureStderr();
+    loadBitmap(surface, name, 0, 0, width, height);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), message);
+    EXPECT_TRUE(runEnded());
+    EXPECT_EQ(runExitCode(), 1);
+    resetRunEnd();
+}
 
-TEST_F(VideoDeathTest, BadImageEndsTheProgramWithItsMessage) {
+TEST_F(VideoTest, BadImageEndsTheRunWithItsMessage) {
     writeBytes("short.bmp", {'B', 'M', 0x36, 0x10});
     std::vector<unsigned char> truncated;
     {
@@ -267,20 +279,15 @@ TEST_F(VideoDeathTest, BadImageEndsTheProgramWithItsMessage) {
     fs::create_directories("folder.bmp");
     const char* names[] = {"missing.bmp", "short.bmp", "truncated.bmp",
                            "text.bmp",    "empty.bmp", "folder.bmp"};
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        EXPECT_EXIT(loadBitmap(*surface, name, 0, 0, 0, 0), ::testing::ExitedWithCode(1),
-                    std::string("^") + name + " ファイルが見つかりません\n$");
-    }
+    for (const char* name : names)
+        expectFatalLoad(*surface, name, 0, 0, std::string(name) + " ファイルが見つかりません\n");
     // A picture loaded once, then deleted, is not shown from the cache.
     writeSolidBmp24("gone.bmp", 40, 40, 0xFFFFFF);
     loadBitmap(*surface, "gone.bmp", 0, 0, 0, 0);
     fs::remove("gone.bmp");
-    EXPECT_EXIT(loadBitmap(*surface, "gone.bmp", 0, 0, 0, 0), ::testing::ExitedWithCode(1),
-                "^gone\\.bmp ファイルが見つかりません\n$");
+    expectFatalLoad(*surface, "gone.bmp", 0, 0, "gone.bmp ファイルが見つかりません\n");
     // The name is shown as the file lies on disk, with the folder separator.
-    EXPECT_EXIT(loadBitmap(*surface, "gnd\\none.bmp", 0, 0, 25, 25), ::testing::ExitedWithCode(1),
-                "^gnd/none\\.bmp ファイルが見つかりません\n$");
+    expectFatalLoad(*surface, "gnd\\none.bmp", 25, 25, "gnd/none.bmp ファイルが見つかりません\n");
 }
 
 TEST_F(VideoTest, OutlineEdgesAreTruncatedEachOnItsOwn) {

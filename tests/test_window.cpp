@@ -167,9 +167,9 @@ TEST_F(WindowTest, MouseMessagesGoToTheDeviceBuffer) {
     EXPECT_EQ(mouse.leftButton, 2);
 }
 
-using WindowDeathTest = WindowTest;
-
-TEST_F(WindowDeathTest, EndingMessagesExitWith1AndNoMessage) {
+// Escape, Pause, close and quit end the run with exit code 1 and no message;
+// the messages after them are not handled.
+TEST_F(WindowTest, EndingMessagesEndTheRunWith1) {
     struct Case {
         const char* name;
         Event message;
@@ -181,81 +181,107 @@ TEST_F(WindowDeathTest, EndingMessagesExitWith1AndNoMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EXIT(windowProc(c.message), ::testing::ExitedWithCode(1), "^$");
+        resetRunEnd();
+        testing::internal::CaptureStderr();
+        windowProc(c.message);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(runEnded());
+        EXPECT_EQ(runExitCode(), 1);
     }
+    resetRunEnd();
 }
 
-TEST_F(WindowDeathTest, EscapeEndsEvenWithAHook) {
+TEST_F(WindowTest, EscapeEndsEvenWithAHookAndNothingAfterItIsHandled) {
     createMainWindow("qmx_test", recordingHooks());
-    EXPECT_EXIT(
-        {
-            down(vk::Escape);
-            std::exit(3); // must not come here
-        },
-        ::testing::ExitedWithCode(1), "^$");
+    platform::useHeadless({{0, key(Event::KeyDown, vk::Escape)}, {0, key(Event::KeyDown, vk::B)}});
+    resetRunEnd();
+    handleWaitingMessages();
+    EXPECT_TRUE(runEnded());
+    EXPECT_EQ(keyState[vk::B], 0);
+    EXPECT_TRUE(hookCalls.empty());
+    resetRunEnd();
 }
 
 TEST_F(WindowTest, KeyUpOfEscapeDoesNotEnd) {
+    resetRunEnd();
     up(vk::Escape);
     up(vk::Pause);
     EXPECT_EQ(keyState[vk::Escape], 0);
+    EXPECT_FALSE(runEnded());
 }
 
-TEST_F(WindowDeathTest, FatalStopShowsItsTextOnStderrAndExitsWith1) {
-    EXPECT_EXIT(fatalStop("something went wrong"), ::testing::ExitedWithCode(1), "^something went wrong\n$");
+TEST_F(WindowTest, FatalStopShowsItsTextOnStderrOnceAndEndsWith1) {
+    resetRunEnd();
+    testing::internal::CaptureStderr();
+    fatalStop("something went wrong");
+    fatalStop("and something else");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "something went wrong\n");
+    EXPECT_TRUE(runEnded());
+    EXPECT_EQ(runExitCode(), 1);
+    resetRunEnd();
 }
 
-// A whole headless run of four frames driven by readTimer and endFrame:
-// the virtual clock moves 50 ms per frame, scripted events arrive before
-// their frame, a slow frame is not caught up, and the run ends with exit
-// code 0 after its last frame, having written one trace line per frame.
-// Each check that fails inside the run exits with its own code.
-TEST(WindowFrameDeathTest, HeadlessFramesEndAfterTheLastOne) {
+// A whole headless run of four frames driven by the backend through the
+// frame loop: the virtual clock moves 50 ms per frame, scripted events
+// arrive before their frame, a slow frame is not caught up, and the run ends
+// with exit code 0 after its last frame, having written one trace line per
+// frame.
+struct FrameCheck {
+    std::vector<uint32_t> starts;
+    std::vector<int> moveX, keyB;
+};
+
+void checkedFrame(void* state, uint32_t frameStart) {
+    FrameCheck& check = *static_cast<FrameCheck*>(state);
+    pollMouse();
+    check.starts.push_back(frameStart);
+    check.moveX.push_back(mouse.moveX);
+    check.keyB.push_back(getKeyB(keyState));
+}
+
+TEST(WindowFrameTest, HeadlessFramesEndAfterTheLastOne) {
     const TempDir folder("qmx_window_frames_");
     const std::string dir = folder.path();
     {
         std::ofstream script(dir + "/input.txt");
         script << "0 movex 5\n1 keydown B\n2 keyup B\n";
     }
-    EXPECT_EXIT(
-        {
-            RunOptions o;
-            o.headless = true;
-            o.frames = 4;
-            o.script = dir + "/input.txt";
-            o.trace = dir + "/trace.jsonl";
-            o.dataDir = dir;
-            startRun(o, "test_window");
-            createMainWindow("qmx_test", ProgramHooks{});
-            initVideo(DisplayOptions{});
-            resetMouseDevice();
-            initMouse(MouseVariant::Game);
-            const uint32_t t0 = readTimer();
-            if (t0 != 0) std::exit(10);
-            pollMouse();
-            if (mouse.moveX != 5) std::exit(11); // frame 0's events before frame 0
-            if (getKeyB(keyState) != 0) std::exit(12);
-            endFrame(t0);
-            const uint32_t t1 = readTimer();
-            if (t1 != 50) std::exit(13);
-            if (getKeyB(keyState) != 1) std::exit(14); // frame 1's key before frame 1
-            endFrame(t1);
-            const uint32_t t2 = readTimer();
-            if (t2 != 100) std::exit(15);
-            if (getKeyB(keyState) != 0) std::exit(16);
-            endFrame(t2 - 80); // a frame that took 80 ms
-            const uint32_t t3 = readTimer();
-            if (t3 != 100) std::exit(17); // no waiting, no catch-up
-            endFrame(t3);
-            std::exit(18); // the last frame must end the run
-        },
-        ::testing::ExitedWithCode(0), "");
+    RunOptions o;
+    o.headless = true;
+    o.frames = 4;
+    o.script = dir + "/input.txt";
+    o.trace = dir + "/trace.jsonl";
+    o.dataDir = dir;
+    ASSERT_TRUE(startRun(o, "test_window"));
+    createMainWindow("qmx_test", ProgramHooks{});
+    initVideo(DisplayOptions{});
+    resetMouseDevice();
+    initMouse(MouseVariant::Game);
+    FrameCheck check;
+    platform::drive(frameLoop(checkedFrame, &check));
+    EXPECT_TRUE(runEnded());
+    EXPECT_EQ(runExitCode(), 0);
+    EXPECT_EQ(check.starts, (std::vector<uint32_t>{0, 50, 100, 150}));
+    EXPECT_EQ(check.moveX[0], 5);                          // frame 0's events before frame 0
+    EXPECT_EQ(check.keyB, (std::vector<int>{0, 1, 0, 0})); // frame 1's key before frame 1
     std::string errors;
     const std::vector<Json> lines = readTrace(dir + "/trace.jsonl", &errors);
     EXPECT_EQ(errors, "");
     ASSERT_EQ(lines.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(traceInt(lines[i], "frame"), i);
     EXPECT_EQ(traceInt(lines[0], "/mouse/moveX"_json_pointer), 5);
+}
+
+// A frame that took longer than 50 ms is not caught up: the next one starts
+// at once.
+TEST(WindowFrameTest, ASlowFrameIsNotCaughtUp) {
+    platform::useHeadless({});
+    resetRunEnd();
+    const uint32_t start = platform::ticks();
+    platform::Event event;
+    platform::waitEvent(event, 80); // the frame's own work took 80 ms
+    waitForFrameEnd(start);
+    EXPECT_EQ(platform::ticks(), start + 80);
 }
 
 } // namespace

@@ -1,63 +1,40 @@
-// Chooses the backend once at start-up and hands every call to it.
-#include "platform/backends.h"
+// Keeps the backend chosen for the run. Which backends a build has is
+// listed once, in backends.cmake; the build writes that list out as
+// kBackends (backend_list.cpp in the build folder), the headless one first.
+#include "platform/platform.h"
 
 namespace platform {
 
+extern const Backend* const kBackends[];
+extern const int kBackendCount;
+
 namespace {
-bool gHeadless = false;
+
+const Backend* interactive() {
+    for (int i = 0; i < kBackendCount; ++i)
+        if (kBackends[i]->showsFrames) return kBackends[i];
+    return nullptr;
+}
+
+// Until a run chooses, calls go to the machine's interactive backend (or
+// the headless one in a build without any).
+const Backend* gBackend = nullptr;
+
 } // namespace
 
-void useHeadless(std::vector<ScriptedEvent> script) {
-    gHeadless = true;
-    headless::start(std::move(script));
+bool chooseBackend(bool headless, std::vector<ScriptedEvent> script, bool fromScript) {
+    const Backend* chosen = headless ? kBackends[0] : interactive();
+    if (!chosen) return false;
+    gBackend = chosen;
+    gBackend->start(std::move(script), fromScript);
+    return true;
 }
 
-bool isHeadless() { return gHeadless; }
+void useHeadless(std::vector<ScriptedEvent> script) { chooseBackend(true, std::move(script), true); }
 
-void replayScript(std::vector<ScriptedEvent> script) {
-    if (!gHeadless) sdl::replayScript(std::move(script));
+const Backend& backend() {
+    if (!gBackend) gBackend = interactive() ? interactive() : kBackends[0];
+    return *gBackend;
 }
-
-bool openDisplay(const DisplayOptions& options, std::string& error) {
-    return gHeadless ? true : sdl::openDisplay(options, error);
-}
-
-void presentFrame(const uint16_t* pixels) {
-    if (!gHeadless) sdl::presentFrame(pixels);
-}
-
-bool paused() { return gHeadless ? false : sdl::paused(); }
-
-void frameSeen() {
-    if (!gHeadless) sdl::frameSeen();
-}
-
-bool waitEvent(Event& event, uint32_t timeoutMs) {
-    return gHeadless ? headless::waitEvent(event, timeoutMs) : sdl::waitEvent(event, timeoutMs);
-}
-
-uint32_t ticks() { return gHeadless ? headless::ticks() : sdl::ticks(); }
-
-void beginNextFrame() { gHeadless ? headless::beginNextFrame() : sdl::beginNextFrame(); }
-
-bool showMessageBox(const char* caption, const char* text) {
-    return gHeadless ? false : sdl::showMessageBox(caption, text);
-}
-
-void closeDisplay() {
-    if (!gHeadless) sdl::closeDisplay();
-}
-
-bool openAudio(int voiceCount) {
-    return gHeadless ? headless::openAudio(voiceCount) : sdl::openAudio(voiceCount);
-}
-
-bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, std::size_t size) {
-    return gHeadless ? headless::loadVoice(index, format, size) : sdl::loadVoice(index, format, data, size);
-}
-
-bool playVoice(int index) { return gHeadless ? headless::playVoice(index) : sdl::playVoice(index); }
-
-void closeAudio() { gHeadless ? headless::closeAudio() : sdl::closeAudio(); }
 
 } // namespace platform

@@ -1,10 +1,11 @@
-// The seam between the programs and the machine, and the only SDL-free
-// header of this folder that the rest of the runtime includes. Two backends
-// stand behind it, chosen once at start-up: the SDL one (a real window,
-// mouse, keyboard, audio) and the headless one (virtual clock, input from a
-// script, no window and no sound device). The runtime calls it: video.cpp
-// opens the display and presents, window.cpp and frame.cpp pump events and
-// wait, audio.cpp plays voices, fatal.cpp closes everything.
+// The seam between the programs and the machine, and the only header of
+// this folder that the rest of the runtime includes besides machine.h. A
+// backend is one record (Backend below) chosen once at start-up: the
+// headless one (virtual clock, input from a script, no window and no sound
+// device) on every machine, and the machine's interactive one (SDL on the
+// Linux desktop). The runtime calls it: video.cpp opens the display and
+// presents, window.cpp and frame.cpp pump events and wait, audio.cpp plays
+// voices, fatal.cpp closes everything, run.cpp chooses and drives.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -64,62 +65,134 @@ struct DisplayOptions {
     bool integerScale = false;
 };
 
-// --- Backend choice, once at start-up ---------------------------------------
-// Headless: no window, no audio device, a virtual clock that the frame end
-// advances, device events taken from the script. Calling it again starts a
-// fresh headless session (clock 0, frame 0, new script, no voices).
+// --- The backend, chosen once at start-up -----------------------------------
+// What the runtime gives a backend's driver: the program's frame and the
+// handling of messages between frames, each given `context`.
+struct LoopHooks {
+    void* context = nullptr;
+    // Runs one whole frame (timer read, the program's frame, trace, present,
+    // shots); false once the run has ended.
+    bool (*frame)(void* context) = nullptr;
+    // Handles messages as they come until the frame's 50 ms are up, waiting
+    // in waitEvent (and for as long as the program is paused); false once the
+    // run has ended.
+    bool (*waitFrameEnd)(void* context) = nullptr;
+    // Handles the messages waiting now without waiting for more; true when
+    // the next frame is due (its time has come and the program is not
+    // paused). For machines that call the program back.
+    bool (*poll)(void* context) = nullptr;
+};
+
+// One backend: the machine's display, input, clock and audio as a table.
+// Each backend folder defines one (headless/, sdl/, ...); backends.cmake
+// lists which ones a build has.
+struct Backend {
+    const char* name;
+    // A real display: frames are shown and waited for, a message box can be
+    // shown, the program may be paused and may use the time between frames
+    // (the idle hook). False for the headless backend.
+    bool showsFrames;
+    // The run's input script, before openDisplay. Headless: the input itself.
+    // Others: when `fromScript` (a script was given) it is replayed in the
+    // window at real speed, handed out per frame as headless, and the
+    // player's own mouse and keys are ignored, all but the keys that end the
+    // program (Escape, Pause).
+    void (*start)(std::vector<ScriptedEvent> script, bool fromScript);
+    // Opens a resizable window (full screen unless windowed) showing the
+    // 640x480 frame letterboxed at 4:3 with nearest-neighbour scaling, and
+    // takes the relative mouse while the window has the focus. Alt+Enter
+    // switches between window and full screen (without a window manager, a
+    // borderless window covering the display). False with a message in
+    // `error` when no display can be had. Headless: always true.
+    bool (*openDisplay)(const DisplayOptions& options, std::string& error);
+    // Shows a 640x480 RGB565 frame. The window is redrawn from the last frame
+    // shown whenever it is exposed or resized.
+    void (*presentFrame)(const uint16_t* pixels);
+    // The window's title (UTF-8); may be called before the window is open.
+    void (*setTitle)(const char* title);
+    // True while the window has lost the focus (after having had it) or is
+    // minimised: the program holds its frames until it comes back. No mouse
+    // or key event arrives meanwhile; on losing the focus every button and
+    // key down is released, and on getting it back the motion gathered
+    // meanwhile is dropped. Headless: never.
+    bool (*paused)();
+    // The frame that is ending has read the input handed out so far: a
+    // release whose press has not yet been read by a frame is held back until
+    // one has, so that a tap shorter than a frame is still seen. Headless:
+    // nothing (a script is delivered exactly as written).
+    void (*frameSeen)();
+    // Takes the next device event, waiting at most `timeoutMs` for one (0: do
+    // not wait). False when none came. Events come in arrival order, except
+    // that a run of mouse motion with nothing else between is merged into one
+    // X and one Y event; such a run is held back until something else arrives
+    // or the wait is over, so that a fast mouse cannot flood the 16-event
+    // buffer. Alt+Enter (full screen) and F12 (a Screenshot event) are never
+    // keys; nor is Alt, nor any key pressed while Alt is down (system keys).
+    // Headless: the script's events of the current frame in file order; when
+    // they are used up, the virtual clock moves on by `timeoutMs` and false
+    // is returned.
+    bool (*waitEvent)(Event& event, uint32_t timeoutMs);
+    // Milliseconds; headless: the virtual clock, which only waitEvent advances.
+    uint32_t (*ticks)();
+    // The next frame begins; its scripted events become due.
+    void (*beginNextFrame)();
+    // Shows a modal message box (the text is UTF-8); false when none could be
+    // shown (always false headless).
+    bool (*showMessageBox)(const char* caption, const char* text);
+    void (*closeDisplay)();
+    // Opens the audio device (falling back to a silent driver); false when no
+    // audio at all can be had, and the game then runs silent. Headless: no
+    // device; voices are kept only for their length.
+    bool (*openAudio)(int voiceCount);
+    // Converts the samples once for the device and keeps them as voice
+    // `index`. False when the format cannot be converted (that voice stays
+    // silent).
+    bool (*loadVoice)(int index, const PcmFormat& format, const unsigned char* data, std::size_t size);
+    // Starts voice `index` from its beginning unless it is still playing;
+    // true when it was started. Headless: "still playing" follows the virtual
+    // clock and the sound's length.
+    bool (*playVoice)(int index);
+    void (*closeAudio)();
+    // Runs the program's frames until the run ends. Desktop and headless: the
+    // loop of common/blocking_driver.h (a frame, then its wait). A machine
+    // that calls the program back (a browser's animation frames) may return
+    // at once and call poll and frame from its callback.
+    void (*drive)(const LoopHooks& hooks);
+};
+
+// Chooses the backend of the run, once: the headless one, or else the
+// machine's interactive one (the first listed after it), and hands it the
+// run's script (see Backend::start). False when the build has no
+// interactive backend (a headless-only build).
+bool chooseBackend(bool headless, std::vector<ScriptedEvent> script, bool fromScript);
+// A fresh headless session (clock 0, frame 0, this script, no voices).
 void useHeadless(std::vector<ScriptedEvent> script);
-bool isHeadless();
+// The chosen backend; before any choice, the machine's interactive one.
+const Backend& backend();
 
-// SDL: replays the script in the real window, its events handed out per
-// frame as headless; the player's own mouse and keys are then ignored, all
-// but the keys that end the program (Escape, Pause). Called before
-// openDisplay. Headless: see useHeadless.
-void replayScript(std::vector<ScriptedEvent> script);
-
-// --- Display, events, clock ------------------------------------------------
-// SDL: opens a resizable window (full-screen desktop unless windowed) with a
-// 640x480 RGB565 streaming texture, letterboxed at 4:3 with nearest-neighbour
-// scaling, and relative mouse mode while the window has the focus. Alt+Enter
-// switches between window and full screen (without a window manager, a
-// borderless window covering the display). False with a message in `error`
-// when no display can be had.
-// Headless: nothing to open, always true.
-bool openDisplay(const DisplayOptions& options, std::string& error);
-// Shows a 640x480 RGB565 frame (headless: nothing to show). The window is
-// redrawn from the last frame shown whenever it is exposed or resized.
-void presentFrame(const uint16_t* pixels);
-// SDL: true while the window has lost the focus (after having had it) or is
-// minimised: the program holds its frames until it comes back. No mouse or
-// key event arrives meanwhile; on losing the focus every button and key down
-// is released, and on getting it back the motion gathered meanwhile is
-// dropped. Headless: never.
-bool paused();
-// The frame that is ending has read the input handed out so far. SDL: a
-// release whose press has not yet been read by a frame is held back until
-// one has, so that a tap shorter than a frame is still seen. Headless:
-// nothing (a script is delivered exactly as written).
-void frameSeen();
-// Takes the next device event, waiting at most `timeoutMs` for one (0: do
-// not wait). False when none came. SDL: events come in arrival order, except
-// that a run of mouse motion with nothing else between is merged into one X
-// and one Y event; such a run is held back until something else arrives or
-// the wait is over, so that a fast mouse cannot flood the 16-event buffer.
-// Alt+Enter (full screen) and F12 (a Screenshot event) are never keys; nor
-// is Alt, nor any key pressed while Alt is down (system keys).
-// Headless: the script's events of the current frame in file order; when
-// they are used up, the virtual clock moves on by `timeoutMs` and false is
-// returned.
-bool waitEvent(Event& event, uint32_t timeoutMs);
-// Milliseconds; headless: the virtual clock, which only waitEvent advances.
-uint32_t ticks();
-// The next frame begins; its scripted events (headless, or a replay in the
-// window) become due.
-void beginNextFrame();
-// Shows a modal message box (the text is UTF-8); false when none could be
-// shown (always false headless).
-bool showMessageBox(const char* caption, const char* text);
-void closeDisplay();
+// The chosen backend's functions (see Backend), called by the runtime.
+inline bool showsFrames() { return backend().showsFrames; }
+inline bool openDisplay(const DisplayOptions& options, std::string& error) {
+    return backend().openDisplay(options, error);
+}
+inline void presentFrame(const uint16_t* pixels) { backend().presentFrame(pixels); }
+inline void setTitle(const char* title) { backend().setTitle(title); }
+inline bool paused() { return backend().paused(); }
+inline void frameSeen() { backend().frameSeen(); }
+inline bool waitEvent(Event& event, uint32_t timeoutMs) { return backend().waitEvent(event, timeoutMs); }
+inline uint32_t ticks() { return backend().ticks(); }
+inline void beginNextFrame() { backend().beginNextFrame(); }
+inline bool showMessageBox(const char* caption, const char* text) {
+    return backend().showMessageBox(caption, text);
+}
+inline void closeDisplay() { backend().closeDisplay(); }
+inline bool openAudio(int voiceCount) { return backend().openAudio(voiceCount); }
+inline bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, std::size_t size) {
+    return backend().loadVoice(index, format, data, size);
+}
+inline bool playVoice(int index) { return backend().playVoice(index); }
+inline void closeAudio() { backend().closeAudio(); }
+inline void drive(const LoopHooks& hooks) { backend().drive(hooks); }
 
 // --- Files and texts -------------------------------------------------------
 // Decodes a .bmp file. False when the file is missing or not a valid image,
@@ -133,19 +206,5 @@ std::string cp932ToUtf8(const std::string& text);
 // The folder holding the running program, ending in a separator; `argv0`
 // is the fallback where the system cannot tell.
 std::string programFolder(const char* argv0);
-
-// --- Audio ---------------------------------------------------------------
-// Opens the audio device (falling back to a silent driver); false when no
-// audio at all can be had, and the game then runs silent. Headless: no
-// device; voices are kept only for their length.
-bool openAudio(int voiceCount);
-// Converts the samples once for the device and keeps them as voice `index`.
-// False when the format cannot be converted (that voice stays silent).
-bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, std::size_t size);
-// Starts voice `index` from its beginning unless it is still playing;
-// true when it was started. Headless: "still playing" follows the virtual
-// clock and the sound's length.
-bool playVoice(int index);
-void closeAudio();
 
 } // namespace platform

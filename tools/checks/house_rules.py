@@ -6,7 +6,12 @@
 - game/ and editor/ include nothing from runtime/platform/;
 - each runtime layer includes only the layers below it
   (formats < model < pixels < platform < runtime);
-- the runtime's modules include each other without a cycle.
+- the runtime's modules include each other without a cycle;
+- outside runtime/platform/ (tests and benchmarks aside, which measure the
+  platform's own parts), nothing includes a backend or a platform helper,
+  only the seam (platform/platform.h, platform/machine.h), and nothing names
+  a backend: the runtime asks the chosen backend for what it can do;
+- no machine's own headers (windows.h, emscripten) outside runtime/platform/.
 
 Prints every breach and exits 1 when there is one. usage: house_rules.py [ROOT]
 """
@@ -17,11 +22,14 @@ import sys
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 SOURCE = re.compile(r"\.(c|cc|cpp|h|hpp)$")
-SKIP = {"build", ".git"}
+SKIP = {"build", ".git", "node_modules"}
 
 # What each runtime layer may include, by the folder prefix of the header.
 LAYERS = ["formats", "model", "pixels", "platform", "runtime"]
 SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/")
+SEAM_HEADERS = ("platform/platform.h", "platform/machine.h")
+BACKEND_NAME = re.compile(r"\b((sdl|headless|win32|web)Backend\b|platform::(sdl|headless|win32|web)::|isHeadless)")
+MACHINE_HEADER = re.compile(r"^(windows|winbase|winuser|mmsystem|dsound|wincodec|shlobj|emscripten)(\.h|/)", re.I)
 
 
 def sources():
@@ -62,9 +70,21 @@ def check(files):
                 breaches.append(f"{path}: includes {name}; only runtime/platform/ talks to SDL")
             if path.startswith(("game/", "editor/")) and name.startswith("platform/"):
                 breaches.append(f"{path}: includes {name}; game and editor stay off the platform seam")
+            outside = not path.startswith(("runtime/platform/", "tests/", "bench/"))
+            if outside and name.startswith("platform/") and name not in SEAM_HEADERS:
+                breaches.append(f"{path}: includes {name}; outside the platform only its seam is included")
+            if MACHINE_HEADER.match(name) and not path.startswith("runtime/platform/"):
+                breaches.append(f"{path}: includes {name}; only runtime/platform/ knows the machine")
             mine, theirs = layer_of_file(path), layer_of_include(name)
             if mine and theirs and LAYERS.index(theirs) > LAYERS.index(mine):
                 breaches.append(f"{path}: includes {name}; layer {mine} may not use layer {theirs}")
+    for path in files:
+        if path.startswith(("runtime/platform/", "tests/", "bench/")):
+            continue
+        with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                if BACKEND_NAME.search(line):
+                    breaches.append(f"{path}:{number}: names a backend; ask the chosen one what it can do")
     return breaches
 
 

@@ -143,6 +143,9 @@
       });
     }],
     onExit: (code) => Module.qmx && Module.qmx.ended(code),
+    // A run that ended before its frames began (a file missing, a bad
+    // command line) returns from main without driving.
+    postRun: [() => { if (!Module.qmx.state.driving) Module.qmx.ended(1); }],
     onAbort: () => showCover(t("ended"), t("again"), () => location.reload()),
     qmxPage: {
       onOpen() {

@@ -27,8 +27,8 @@ Module.qmx = (function () {
     away: false, ended: false,
     audio: null, voices: [], gain: null,
     presentMs: 0,
-    awakeAt: 0,
-    workMs: [],          // the program's work between two sleeps, one entry a frame
+    driving: false,
+    workMs: [],          // the main thread's work of each frame, in ms
   };
 
   function call(name, ...args) { if (!state.ended) Module["_" + name](...args); }
@@ -187,16 +187,17 @@ Module.qmx = (function () {
     },
     closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; },
     frameEnded(frame) { tell("onFrameEnded", frame, state.canvas); },
-    awake() { state.awakeAt = performance.now(); },
-    asleep() {
-      if (state.awakeAt) state.workMs.push(performance.now() - state.awakeAt);
-      if (state.workMs.length > 100000) state.workMs.length = 0;
+    frameWork(ms) {
+      if (state.workMs.length >= 100000) state.workMs.length = 0;
+      state.workMs.push(ms);
     },
+    // The program's frames are now called back, once an animation frame.
+    driving() { state.driving = true; },
     // A save: the page keeps the file where it lasts; resolves when it has.
     persist(path) { const f = page().persist; return f ? f(path) : Promise.resolve(true); },
     // The IndexedDB file system of the page's build (linked with -lidbfs.js).
     idbfs() { return IDBFS; },
     // The program has ended (Escape, Pause, a fatal stop): no more calls in.
-    ended(code) { state.ended = true; if (document.pointerLockElement) document.exitPointerLock(); tell("onEnd", code); },
+    ended(code) { if (state.ended) return; state.ended = true; if (document.pointerLockElement) document.exitPointerLock(); tell("onEnd", code); },
   };
 })();

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/voice_clock.h"
+#include "platform/common/voice_clock.h"
 #include "platform/web/web_backend.h"
 
 // clang-format off
@@ -31,7 +31,8 @@ float sampleAt(const unsigned char* p, const PcmFormat& format) {
     case 16: return float(int16_t(uint16_t(p[0] | (p[1] << 8)))) / 32768.0f;
     case 24: return float(int32_t(uint32_t(p[0] << 8 | p[1] << 16 | uint32_t(p[2]) << 24)) >> 8) / 8388608.0f;
     default: {
-        const uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        const uint32_t bits =
+            uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
         if (format.formatTag == 3) {
             float value;
             __builtin_memcpy(&value, &bits, 4);

@@ -1,5 +1,5 @@
 // The browser backend's functions (web_display.cpp, web_input.cpp,
-// web_audio.cpp), for the chooser in web_choice.cpp. The page's JavaScript
+// web_audio.cpp, web_backend.cpp), for its record in web_backend.cpp. The page's JavaScript
 // (qmx_web.js) owns the canvas, the listeners and Web Audio; these files
 // hand it frames and voices and take its events.
 #pragma once
@@ -15,8 +15,10 @@ bool openDisplay(const DisplayOptions& options, std::string& error);
 void presentFrame(const uint16_t* pixels);
 void closeDisplay();
 bool showMessageBox(const char* caption, const char* text);
+void setTitle(const char* title);
+void drive(const LoopHooks& hooks);
 
-void replayScript(std::vector<ScriptedEvent> script);
+void start(std::vector<ScriptedEvent> script, bool fromScript);
 bool paused();
 void frameSeen();
 bool waitEvent(Event& event, uint32_t timeoutMs);

@@ -48,7 +48,8 @@ bool loadBmp(const char* path, Image& image, int64_t maxPixels) {
     if (!(compression == 0 || (compression == 3 && bits == 32))) return false;
     if (bits != 8 && bits != 24 && bits != 32) return false;
     const int64_t stride = (width * bits + 31) / 32 * 4;
-    if (offset > file.size() || stride * (height - 1) + (width * bits + 7) / 8 > int64_t(file.size() - offset))
+    if (offset > file.size() ||
+        stride * (height - 1) + (width * bits + 7) / 8 > int64_t(file.size() - offset))
         return false;
     std::vector<uint32_t> palette;
     if (bits == 8) {

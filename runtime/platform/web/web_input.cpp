@@ -3,18 +3,14 @@
 // mouse motion, buttons, wheel, keys by KeyboardEvent.code mapped to
 // virtual-key codes, touch as motion and clicks) and tells when the page is
 // away (blur, hidden tab, pointer lock given back), which pauses the program
-// as a focus loss does on the desktop. The program's waits sleep through
-// the browser's event loop (Asyncify), so listeners run meanwhile.
+// as a focus loss does on the desktop.
 #include <emscripten.h>
 
-#include "platform/event_queue.h"
-#include "platform/script_feed.h"
+#include "platform/common/event_queue.h"
+#include "platform/common/script_feed.h"
 #include "platform/web/web_backend.h"
 
 // clang-format off
-// The page times the program's work between two sleeps (one frame's).
-EM_JS(void, qmx_going_to_sleep, (), { if (Module.qmx) Module.qmx.asleep(); });
-EM_JS(void, qmx_woken, (), { if (Module.qmx) Module.qmx.awake(); });
 // Frame `frame` has been presented and the next one begins.
 EM_JS(void, qmx_frame_ended, (int frame), { if (Module.qmx) Module.qmx.frameEnded(frame); });
 // clang-format on
@@ -50,8 +46,8 @@ bool playerInput() { return !gInput.away && !gInput.replaying; }
 bool endsTheProgram(int code) { return code == vk::Escape || code == vk::Pause; }
 } // namespace
 
-void replayScript(std::vector<ScriptedEvent> script) {
-    gInput.replaying = true;
+void start(std::vector<ScriptedEvent> script, bool fromScript) {
+    gInput.replaying = fromScript;
     gInput.script.start(std::move(script));
 }
 
@@ -64,19 +60,11 @@ void beginNextFrame() {
     gInput.script.nextFrame();
 }
 
-bool waitEvent(Event& event, uint32_t timeoutMs) {
+// Never waits: the browser calls the program back (drive), and its
+// listeners run between the callbacks.
+bool waitEvent(Event& event, uint32_t) {
     if (gInput.replaying && gInput.script.next(event)) return true;
-    const uint32_t start = ticks();
-    for (;;) {
-        // A run of motion waits for more motion until the wait is over.
-        if (gQueue.ready()) return gQueue.pop(event);
-        const uint32_t waited = ticks() - start;
-        if (waited >= timeoutMs) return gQueue.pop(event);
-        // The browser runs its listeners (and draws) while the program sleeps.
-        qmx_going_to_sleep();
-        emscripten_sleep(timeoutMs - waited);
-        qmx_woken();
-    }
+    return gQueue.pop(event);
 }
 
 uint32_t ticks() { return uint32_t(emscripten_get_now()); }
@@ -95,7 +83,8 @@ EMSCRIPTEN_KEEPALIVE void qmx_web_motion(int dx, int dy) {
 // `button`: 0 left, 1 middle, 2 right, 3 back (MouseEvent.button).
 EMSCRIPTEN_KEEPALIVE void qmx_web_button(int button, int down) {
     if (!playerInput()) return;
-    static const MouseSlot slots[] = {MouseSlot::Left, MouseSlot::Middle, MouseSlot::Right, MouseSlot::Button4};
+    static const MouseSlot slots[] = {MouseSlot::Left, MouseSlot::Middle, MouseSlot::Right,
+                                      MouseSlot::Button4};
     if (button < 0 || button > 3) return;
     gQueue.push(mouse(slots[button], down ? kButtonPressed : 0));
 }

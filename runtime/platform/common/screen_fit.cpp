@@ -1,5 +1,5 @@
 // The frame's place on a desktop (see screen_fit.h).
-#include "platform/screen_fit.h"
+#include "platform/common/screen_fit.h"
 
 #include "model/screen.h"
 

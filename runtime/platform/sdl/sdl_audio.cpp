@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/backends.h"
-#include "platform/voice_clock.h"
+#include "platform/common/voice_clock.h"
+#include "platform/sdl/sdl_parts.h"
 
 namespace platform::sdl {
 

@@ -1,5 +1,5 @@
 // Keyboard keys to Windows virtual-key codes (see keymap.h).
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 
 #include "platform/platform.h"
 

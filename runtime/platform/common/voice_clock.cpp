@@ -1,5 +1,5 @@
 // Sound lengths and the clock-kept voice rule (see voice_clock.h).
-#include "platform/voice_clock.h"
+#include "platform/common/voice_clock.h"
 
 namespace platform {
 

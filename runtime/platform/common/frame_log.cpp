@@ -1,5 +1,5 @@
 // The display's frame record (see frame_log.h).
-#include "platform/frame_log.h"
+#include "platform/common/frame_log.h"
 
 #include <ctime>
 

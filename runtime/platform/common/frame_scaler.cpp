@@ -1,5 +1,5 @@
 // The frame in a window's pixels (see frame_scaler.h).
-#include "platform/frame_scaler.h"
+#include "platform/common/frame_scaler.h"
 
 #include <cstring>
 

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "model/screen.h"
-#include "platform/backends.h"
-#include "platform/frame_change.h"
-#include "platform/frame_log.h"
-#include "platform/renderer_choice.h"
-#include "platform/screen_fit.h"
-#include "platform/sdl_canvas.h"
-#include "platform/sdl_x11.h"
+#include "platform/common/frame_change.h"
+#include "platform/common/frame_log.h"
+#include "platform/common/screen_fit.h"
+#include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace platform::sdl {
 
@@ -232,6 +232,10 @@ void captureMouse(bool captured) {
     // only bounded by the window: play on rather than fail.
     SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(captured ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void setTitle(const char* title) {
+    if (gDisplay.window) SDL_SetWindowTitle(gDisplay.window, title);
 }
 
 void closeDisplay() {

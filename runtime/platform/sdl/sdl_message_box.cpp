@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backends.h"
+#include "platform/sdl/sdl_parts.h"
 
 namespace platform::sdl {
 

@@ -1,5 +1,5 @@
 // What changed between two frames (see frame_change.h).
-#include "platform/frame_change.h"
+#include "platform/common/frame_change.h"
 
 #include <algorithm>
 #include <cstring>

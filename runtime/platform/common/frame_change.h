@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/screen_fit.h"
+#include "platform/common/screen_fit.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // What SDL does not tell of an X desktop (see sdl_x11.h).
-#include "platform/sdl_x11.h"
+#include "platform/sdl/sdl_x11.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,5 +1,5 @@
 // The renderer's choice (see renderer_choice.h).
-#include "platform/renderer_choice.h"
+#include "platform/sdl/renderer_choice.h"
 
 #include <algorithm>
 #include <cctype>

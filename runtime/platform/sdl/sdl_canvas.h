@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "platform/frame_scaler.h"
-#include "platform/renderer_choice.h"
+#include "platform/common/frame_scaler.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace platform::sdl {
 

@@ -7,10 +7,10 @@
 
 #include <bitset>
 
-#include "platform/backends.h"
-#include "platform/event_queue.h"
-#include "platform/keymap.h"
-#include "platform/script_feed.h"
+#include "platform/common/event_queue.h"
+#include "platform/common/script_feed.h"
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/sdl_parts.h"
 
 namespace platform::sdl {
 
@@ -176,8 +176,8 @@ void takePending() {
 
 } // namespace
 
-void replayScript(std::vector<ScriptedEvent> script) {
-    gInput.replaying = true;
+void start(std::vector<ScriptedEvent> script, bool fromScript) {
+    gInput.replaying = fromScript;
     gInput.script.start(std::move(script));
 }
 

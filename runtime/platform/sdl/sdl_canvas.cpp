@@ -1,10 +1,10 @@
 // The frame's way into the window (see sdl_canvas.h).
-#include "platform/sdl_canvas.h"
+#include "platform/sdl/sdl_canvas.h"
 
 #include <cstring>
 
 #include "model/screen.h"
-#include "platform/frame_change.h"
+#include "platform/common/frame_change.h"
 
 namespace platform::sdl {
 

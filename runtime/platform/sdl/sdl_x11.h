@@ -3,7 +3,7 @@
 // names Xlib's macros would clash with; used by sdl_display.cpp.
 #pragma once
 
-#include "platform/renderer_choice.h"
+#include "platform/sdl/renderer_choice.h"
 
 struct SDL_Window;
 

@@ -1,5 +1,6 @@
-// The two backends behind platform.h; backend.cpp picks one per call.
-// SDL-free: the SDL backend's files keep SDL to themselves.
+// The parts of the SDL backend, shared by its files (display, events, audio,
+// message box) and put together into its record by sdl_backend.cpp. SDL-free:
+// each file keeps SDL to itself.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,12 +12,13 @@
 namespace platform::sdl {
 bool openDisplay(const DisplayOptions& options, std::string& error);
 void presentFrame(const uint16_t* pixels);
+void setTitle(const char* title);
 // The display's side of focus and keys (sdl_display.cpp), for sdl_events.cpp.
 void redrawWindow();
 void toggleFullscreen();
 void captureMouse(bool captured);
 // The events' side (sdl_events.cpp).
-void replayScript(std::vector<ScriptedEvent> script);
+void start(std::vector<ScriptedEvent> script, bool fromScript);
 bool replaying();
 bool paused();
 void frameSeen();
@@ -31,14 +33,3 @@ bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, st
 bool playVoice(int index);
 void closeAudio();
 } // namespace platform::sdl
-
-namespace platform::headless {
-void start(std::vector<ScriptedEvent> script);
-bool waitEvent(Event& event, uint32_t timeoutMs);
-uint32_t ticks();
-void beginNextFrame();
-bool openAudio(int voiceCount);
-bool loadVoice(int index, const PcmFormat& format, std::size_t size);
-bool playVoice(int index);
-void closeAudio();
-} // namespace platform::headless

@@ -1,6 +1,6 @@
 // The device event queue: merged mouse motion, taps kept for a frame (see
 // event_queue.h).
-#include "platform/event_queue.h"
+#include "platform/common/event_queue.h"
 
 #include <algorithm>
 

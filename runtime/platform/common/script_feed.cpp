@@ -1,5 +1,5 @@
 // The input script handed out frame by frame (see script_feed.h).
-#include "platform/script_feed.h"
+#include "platform/common/script_feed.h"
 
 #include <algorithm>
 

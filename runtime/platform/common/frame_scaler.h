@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/screen_fit.h"
+#include "platform/common/screen_fit.h"
 
 namespace platform {
 
