@@ -152,14 +152,19 @@ Module.qmx = (function () {
       state.canvas.width = 640;
       state.canvas.height = 480;
       state.context = state.canvas.getContext("2d", { alpha: false });
-      state.image = state.context.createImageData(640, 480);
       listen();
       tell("onOpen", title, integerScale);
     },
-    present(rgba, width, height) {
+    // Rows [firstRow, firstRow + rows) of the RGBA frame at `rgba` in the
+    // program's memory; the ImageData looks at that memory (made again when
+    // the memory grows).
+    present(rgba, firstRow, rows) {
       const t0 = performance.now();
-      state.image.data.set(rgba);
-      state.context.putImageData(state.image, 0, 0);
+      if (!state.image || state.image.data.buffer !== HEAPU8.buffer || state.imageAt !== rgba) {
+        state.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
+        state.imageAt = rgba;
+      }
+      state.context.putImageData(state.image, 0, 0, 0, firstRow, 640, rows);
       state.presentMs = performance.now() - t0;
       tell("onFrame");
     },

@@ -1,6 +1,6 @@
-// The browser's display: each frame converted to RGBA once and put on the
-// page's canvas (qmx_web.js scales it at 4:3, crisp); a frame equal to the
-// one on show is not put again. Messages go on the page and the console.
+// The browser's display: the rows of a frame that changed are converted to
+// RGBA and put on the page's canvas (qmx_web.js scales it at 4:3, crisp); a
+// frame equal to the one on show is not put again. Messages go on the page and the console.
 #include <emscripten.h>
 
 #include <array>
@@ -13,8 +13,8 @@
 EM_JS(void, qmx_open_canvas, (const char* title, int integerScale), {
     Module.qmx.openDisplay(UTF8ToString(title), integerScale != 0);
 });
-EM_JS(void, qmx_put_frame, (const unsigned char* rgba, int width, int height), {
-    Module.qmx.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, qmx_put_frame, (const unsigned char* rgba, int firstRow, int rows), {
+    Module.qmx.present(rgba, firstRow, rows);
 });
 EM_JS(void, qmx_show_message, (const char* caption, const char* text), {
     Module.qmx.message(UTF8ToString(caption), UTF8ToString(text));
@@ -30,11 +30,12 @@ std::array<uint16_t, kPixels> gShown;
 std::array<uint8_t, kPixels * 4> gRgba;
 bool gAnyShown = false;
 
-// Each 5- or 6-bit channel widened to 8 bits by repeating its high bits, as
-// the screenshots do, so the canvas holds the same pixels as a shot.
-void toRgba(const uint16_t* pixels) {
-    uint8_t* out = gRgba.data();
-    for (int i = 0; i < kPixels; ++i, out += 4) {
+// Rows [first, end) of the frame into RGBA, each 5- or 6-bit channel
+// widened to 8 bits by repeating its high bits, as the screenshots do, so
+// the canvas holds the same pixels as a shot.
+void toRgba(const uint16_t* pixels, int first, int end) {
+    uint8_t* out = gRgba.data() + std::size_t(first) * kScreenWidth * 4;
+    for (int i = first * kScreenWidth; i < end * kScreenWidth; ++i, out += 4) {
         const unsigned v = pixels[i];
         const unsigned r = (v >> 11) & 0x1F, g = (v >> 5) & 0x3F, b = v & 0x1F;
         out[0] = uint8_t((r << 3) | (r >> 2));
@@ -43,6 +44,11 @@ void toRgba(const uint16_t* pixels) {
         out[3] = 255;
     }
 }
+
+bool rowChanged(const uint16_t* pixels, int y) {
+    const std::size_t at = std::size_t(y) * kScreenWidth;
+    return std::memcmp(gShown.data() + at, pixels + at, kScreenWidth * sizeof(uint16_t)) != 0;
+}
 } // namespace
 
 bool openDisplay(const DisplayOptions& options, std::string&) {
@@ -50,12 +56,20 @@ bool openDisplay(const DisplayOptions& options, std::string&) {
     return true;
 }
 
+// Only the band of rows that changed since the frame on show is converted
+// and put on the canvas.
 void presentFrame(const uint16_t* pixels) {
-    if (gAnyShown && std::memcmp(gShown.data(), pixels, sizeof gShown) == 0) return;
-    std::memcpy(gShown.data(), pixels, sizeof gShown);
+    int first = 0, end = kScreenHeight;
+    if (gAnyShown) {
+        while (first < kScreenHeight && !rowChanged(pixels, first)) ++first;
+        if (first == kScreenHeight) return;
+        while (end > first && !rowChanged(pixels, end - 1)) --end;
+    }
     gAnyShown = true;
-    toRgba(pixels);
-    qmx_put_frame(gRgba.data(), kScreenWidth, kScreenHeight);
+    const std::size_t at = std::size_t(first) * kScreenWidth;
+    std::memcpy(gShown.data() + at, pixels + at, std::size_t(end - first) * kScreenWidth * sizeof(uint16_t));
+    toRgba(pixels, first, end);
+    qmx_put_frame(gRgba.data(), first, end - first);
 }
 
 void closeDisplay() { qmx_close_canvas(); }
