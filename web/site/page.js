@@ -186,9 +186,16 @@
         const full = FS.lookupPath(path).path;
         if (!full.startsWith("/data/")) return Promise.resolve(true);
         const rel = full.slice("/data".length);
-        mkdirs(FS, SAVED + rel.slice(0, rel.lastIndexOf("/")));
-        FS.writeFile(SAVED + rel, FS.readFile(full));
-        syncing = syncing.then(() => sync(FS, false));
+        const bytes = FS.readFile(full);
+        // What other tabs saved meanwhile is taken in first, so that this
+        // sync (which makes IndexedDB hold what /saved holds) keeps it: two
+        // tabs never lose each other's files, and the last save of one file
+        // wins whole.
+        syncing = syncing.then(() => sync(FS, true)).then(() => {
+          mkdirs(FS, SAVED + rel.slice(0, rel.lastIndexOf("/")));
+          FS.writeFile(SAVED + rel, bytes);
+          return sync(FS, false);
+        });
         return syncing.then((ok) => { if (!ok) console.error(t("saveFailed")); window.qmxSaves = (window.qmxSaves || 0) + 1; return ok; });
       },
     },
@@ -222,6 +229,7 @@
       if (!/^QMXD_ene [0-7]\.dat$/.test(f.name) || f.size > 65536) { alert(t("badUpload")); return; }
       const bytes = new Uint8Array(await f.arrayBuffer());
       const FS = Module.FS;
+      await sync(FS, true);
       mkdirs(FS, SAVED + "/body");
       FS.writeFile(SAVED + "/body/" + f.name, bytes);
       FS.writeFile("/data/body/" + f.name, bytes);
