@@ -112,6 +112,8 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h")
             o.help = true;
+        else if (arg == "--version")
+            o.version = true;
         else if (arg == "--headless")
             o.headless = true;
         else if (arg == "--windowed")
@@ -139,9 +141,10 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
 std::string usageText(const char* program, bool withSeed) {
     const std::string seed = withSeed ? " [--seed S]" : "";
     return std::string("usage: ") + program + " [--windowed] [--scale N] [--integer-scale] [--data DIR]" +
-           seed + " [--lang en|ja] [--record FILE] [--script FILE] [--trace FILE] [--help]\n" + "       " +
-           program + " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." +
-           " [--data DIR]" + seed + " [--lang en|ja] [--record FILE]\n";
+           seed + " [--lang en|ja] [--record FILE] [--script FILE] [--trace FILE] [--help]" +
+           " [--version]\n" + "       " + program +
+           " --headless --frames N [--script FILE] [--trace FILE] [--shot F:FILE.png]..." + " [--data DIR]" +
+           seed + " [--lang en|ja] [--record FILE]\n";
 }
 
 bool startRun(RunOptions& run, const char* argv0) {
@@ -171,6 +174,10 @@ int programMain(int argc, char** argv, const char* name, bool takesSeed, const P
     }
     if (options.help) {
         std::fputs(usageText(name, takesSeed).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", name, QMX_VERSION); // QMX_VERSION: the project's, set by the build
         return 0;
     }
     if (!startRun(options, argv[0])) return 1;

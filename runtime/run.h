@@ -26,6 +26,7 @@ struct RunOptions {
     bool seedGiven = false;
     uint32_t seed = 0;
     bool help = false;
+    bool version = false; // --version: print the program's version and end
     Language language = Language::Japanese;
 };
 
@@ -50,10 +51,11 @@ struct Program {
     FrameFunction frame = nullptr;
 };
 
-// main() of a program: --help prints the usage (exit 0), a command line not
-// understood prints it on stderr (exit 2); otherwise the run is set up
-// (exit 1 when that fails), the program started and its frames driven by the
-// backend until the run ends; the run's exit code is returned (0 after a
-// headless run, 1 after Escape, Pause, close or a fatal stop). `takesSeed`:
-// the program has a random seed (--seed).
+// main() of a program: --help prints the usage, --version the program's name
+// and version (both exit 0), a command line not understood prints the usage
+// on stderr (exit 2); otherwise the run is set up (exit 1 when that fails),
+// the program started and its frames driven by the backend until the run
+// ends; the run's exit code is returned (0 after a headless run, 1 after
+// Escape, Pause, close or a fatal stop). `takesSeed`: the program has a
+// random seed (--seed).
 int programMain(int argc, char** argv, const char* name, bool takesSeed, const Program& program);

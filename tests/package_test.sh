@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
 # The Debian package end to end, without root: cpack makes it from this
-# build, dpkg-deb unpacks it into a temporary folder, and the unpacked
-# programs run headless from an unrelated folder with HOME in a temporary
-# folder and XDG_DATA_HOME unset. Checks the package's dependencies and menu
-# entries, that a score attack's high score lands in the player's folder
-# ~/.local/share/qmx (filled from the installed data set), that the editor's
-# saved enemy is what the game plays next, that neither the player's files
-# nor the unpacked install are ever overwritten, and that a player's folder
-# that cannot be made is a message and exit code 1.
-# usage: tests/package_test.sh BUILD_DIR
+# build and dpkg-deb unpacks it into a temporary folder. Two checks:
+#
+# run: the unpacked programs run headless from an unrelated folder with HOME
+#   in a temporary folder and XDG_DATA_HOME unset. Checks the package's
+#   dependencies and menu entries, that a score attack's high score lands in
+#   the player's folder ~/.local/share/qmx (filled from the installed data
+#   set), that the editor's saved enemy is what the game plays next, that
+#   neither the player's files nor the unpacked install are ever overwritten,
+#   and that a player's folder that cannot be made is a message and exit 1.
+# lint: Debian's own checks: lintian finds no error and no warning,
+#   appstreamcli validates the AppStream metadata with the menu entries, both
+#   manual pages render without a warning and name every option the
+#   programs' usage names, and the programs, the changelog and the metadata
+#   all say the package's version. Skipped (exit 77) where lintian,
+#   appstreamcli or man is not installed (scripts/bootstrap installs them).
+# usage: tests/package_test.sh BUILD_DIR run|lint
 set -euo pipefail
+mode=${2:-}
+case "$mode" in
+run | lint) ;;
+*)
+    echo "usage: tests/package_test.sh BUILD_DIR run|lint" >&2
+    exit 2
+    ;;
+esac
+if [ "$mode" = lint ]; then
+    missing=""
+    for tool in lintian appstreamcli man; do command -v $tool >/dev/null || missing="$missing $tool"; done
+    if [ -n "$missing" ]; then
+        echo "SKIPPED: not installed:$missing (scripts/bootstrap installs lintian, appstream and man-db)"
+        exit 77
+    fi
+fi
 build=$(cd "$1" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/qmx_package_XXXXXX")
-trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "kept $work" >&2; fi' EXIT
+trap 'status=$?; if [ $status -eq 0 ] || [ $status -eq 77 ]; then rm -rf "$work"; else echo "kept $work" >&2; fi' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -34,9 +57,59 @@ done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-installed=$root/usr/share/qmx
-for f in usr/bin/qmx usr/bin/qmx-editor; do [ -x "$root/$f" ] || fail "$f is not in the package"; done
-[ -f "$installed/lion.bmp" ] && [ -f "$installed/body/QMXD_ene 0.dat" ] || fail "no data set in usr/share/qmx"
+# Where Debian puts games.
+installed=$root/usr/share/games/qmx
+for f in usr/games/qmx usr/games/qmx-editor; do [ -x "$root/$f" ] || fail "$f is not in the package"; done
+[ -f "$installed/lion.bmp" ] && [ -f "$installed/body/QMXD_ene 0.dat" ] || fail "no data set in usr/share/games/qmx"
+
+if [ "$mode" = lint ]; then
+    # --- Debian's checks -------------------------------------------------------
+    # lintian warns that it runs as root (in containers); that is no finding.
+    lintian --tag-display-limit 0 --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || true
+    grep -v "running with root privileges is not recommended" "$work/lintian" >"$work/findings" || true
+    if [ -s "$work/findings" ]; then
+        cat "$work/findings" >&2
+        fail "lintian finds the above in $(basename "$deb")"
+    fi
+    appstreamcli validate-tree --no-net "$root" >"$work/appstream" 2>&1 ||
+        { cat "$work/appstream" >&2; fail "appstreamcli does not validate the metadata"; }
+    metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+    [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "expected one metainfo file: ${metainfo[*]}"
+    appstreamcli validate --no-net "${metainfo[0]}" >"$work/appstream" 2>&1 ||
+        { cat "$work/appstream" >&2; fail "appstreamcli validate --no-net fails"; }
+
+    version=$(dpkg-deb -f "$deb" Version)
+    for program in qmx qmx-editor; do
+        said=$("$root/usr/games/$program" --version) || fail "$program --version failed"
+        [ "$said" = "$program $version" ] || fail "$program --version says '$said', the package is $version"
+
+        page=$root/usr/share/man/man6/$program.6.gz
+        [ -f "$page" ] || fail "no manual page $program(6)"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/$program.txt" 2>"$work/man.err" ||
+            fail "man -l $page failed: $(cat "$work/man.err")"
+        [ ! -s "$work/man.err" ] || fail "man -l $page warns: $(cat "$work/man.err")"
+        grep -q "^qmx $version " "$work/$program.txt" || fail "$program(6) does not say version $version"
+        # Every option of the usage is described in the manual page.
+        "$root/usr/games/$program" --help | grep -o -- '--[a-z-]*' | sort -u | while read -r option; do
+            grep -qE -- "^ *(-[a-z], )?$option( |\$)" "$work/$program.txt" || fail "$program(6) does not describe $option"
+        done
+    done
+    zcat "$root/usr/share/doc/qmx/changelog.gz" | head -1 | grep -qx "qmx ($version) unstable; urgency=medium" ||
+        fail "changelog.gz does not start with $version: $(zcat "$root/usr/share/doc/qmx/changelog.gz" | head -1)"
+    grep -q "<release version=\"$version\"" "${metainfo[0]}" || fail "the metadata has no release $version"
+    for entry in qmx qmx-editor; do
+        grep -q "<launchable type=\"desktop-id\">$entry.desktop</launchable>" "${metainfo[0]}" ||
+            fail "the metadata does not launch $entry.desktop"
+    done
+    copyright=$root/usr/share/doc/qmx/copyright
+    head -1 "$copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -q "^License: Expat" "$copyright" && grep -q "Unifont" "$copyright" && grep -q "^License: GPL-2+" "$copyright" ||
+        fail "the copyright file lacks the project's or the font's licence"
+    echo "package lint: $(basename "$deb"): lintian and appstreamcli find nothing; manual pages, versions agree"
+    exit 0
+fi
+
 [ -z "$(find "$root" -name QMX_j.dat)" ] || fail "the package ships a high score"
 for entry in qmx qmx-editor; do
     desktop=$root/usr/share/applications/$entry.desktop
@@ -64,7 +137,7 @@ run() {
     local program=$1
     shift
     set +e
-    (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$work/home" "$root/usr/bin/$program" "$@") 2>"$work/err"
+    (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$work/home" "$root/usr/games/$program" "$@") 2>"$work/err"
     code=$?
     set -e
 }
@@ -137,7 +210,7 @@ trace_check "$work/en.jsonl" '"head" in texts(1) and "left foot" in texts(1)'
 
 # XDG_DATA_HOME, when set, is where the player's folder goes.
 set +e
-(cd "$work/elsewhere" && XDG_DATA_HOME="$work/xdg" HOME="$work/home" "$root/usr/bin/qmx" --headless --frames 2) 2>"$work/err"
+(cd "$work/elsewhere" && XDG_DATA_HOME="$work/xdg" HOME="$work/home" "$root/usr/games/qmx" --headless --frames 2) 2>"$work/err"
 code=$?
 set -e
 [ $code -eq 0 ] && [ -f "$work/xdg/qmx/lion.bmp" ] || fail "XDG_DATA_HOME was not used (exit $code)"
@@ -145,9 +218,9 @@ set -e
 # A player's folder that cannot be made: a message and exit code 1.
 touch "$work/file"
 set +e
-(cd "$work/elsewhere" && XDG_DATA_HOME="$work/file" "$root/usr/bin/qmx" --headless --frames 2) 2>"$work/err"
+(cd "$work/elsewhere" && XDG_DATA_HOME="$work/file" "$root/usr/games/qmx" --headless --frames 2) 2>"$work/err"
 code=$?
-(cd "$work/elsewhere" && env -u XDG_DATA_HOME -u HOME "$root/usr/bin/qmx-editor" --headless --frames 2) 2>"$work/err2"
+(cd "$work/elsewhere" && env -u XDG_DATA_HOME -u HOME "$root/usr/games/qmx-editor" --headless --frames 2) 2>"$work/err2"
 code2=$?
 set -e
 [ $code -eq 1 ] && grep -q "cannot fill the folder for your files $work/file/qmx" "$work/err" ||

@@ -13,3 +13,5 @@ qmx_test(test_script qmx_runtime)
 qmx_test(test_run qmx_runtime)
 qmx_test(test_rng qmx_model)
 qmx_test(test_player_folder qmx_runtime)
+target_compile_definitions(test_player_folder PRIVATE QMX_INSTALL_BINDIR="${QMX_INSTALL_BINDIR}"
+                                                      QMX_INSTALL_DATADIR="${QMX_INSTALL_DATADIR}")

@@ -140,19 +140,23 @@ TEST_F(PlayerFolderTest, FillThatCannotWriteSaysWhere) {
     EXPECT_FALSE(fillMissingFiles(path("no such folder"), path("locked"), error));
 }
 
+// The install folders the build was configured with, under the prefix
+// (games and share/games/qmx by default).
+const std::string kInstallBin = std::string("prefix/") + QMX_INSTALL_BINDIR + "/";
+
 TEST_F(PlayerFolderTest, ChoosesTheBuildsFolderOrThePlayersFolder) {
-    // An install: <prefix>/bin holds the program, the data set lies where
+    // An install: <prefix>/games holds the program, the data set lies where
     // the build says.
-    const std::string program = path("prefix/bin/");
+    const std::string program = path(kInstallBin);
     const std::string installed = installedDataFolder(program);
-    EXPECT_EQ(fs::path(installed).lexically_relative(path("prefix")).string(), "share/qmx");
+    EXPECT_EQ(fs::path(installed).lexically_relative(path("prefix")).string(), QMX_INSTALL_DATADIR);
     const EnvVar xdg("XDG_DATA_HOME", path("xdg"));
 
     std::string folder, error;
     // Nothing anywhere: the build's folder beside the program, as always.
     fs::create_directories(program);
     ASSERT_TRUE(chooseDataFolder(program, folder, error)) << error;
-    EXPECT_EQ(folder, path("prefix/bin/data"));
+    EXPECT_EQ(folder, path(kInstallBin + "data"));
 
     writeTinyDataSet(installed);
     ASSERT_TRUE(chooseDataFolder(program, folder, error)) << error;
@@ -162,7 +166,7 @@ TEST_F(PlayerFolderTest, ChoosesTheBuildsFolderOrThePlayersFolder) {
     // A data set beside the program is a build's: it wins.
     writeTinyDataSet(program + "data");
     ASSERT_TRUE(chooseDataFolder(program, folder, error)) << error;
-    EXPECT_EQ(folder, path("prefix/bin/data"));
+    EXPECT_EQ(folder, path(kInstallBin + "data"));
 
     // The current folder holding the data set wins over both.
     writeTinyDataSet(dir);
@@ -171,7 +175,7 @@ TEST_F(PlayerFolderTest, ChoosesTheBuildsFolderOrThePlayersFolder) {
 }
 
 TEST_F(PlayerFolderTest, APlayersFolderThatCannotBeMadeIsAnError) {
-    const std::string program = path("prefix/bin/");
+    const std::string program = path(kInstallBin);
     fs::create_directories(program);
     writeTinyDataSet(installedDataFolder(program));
     writeBytes(path("file"), Bytes{0});

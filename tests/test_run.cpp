@@ -63,6 +63,8 @@ TEST(CommandLine, DesktopOptions) {
     EXPECT_EQ(p.options.seed, 0u);
     EXPECT_TRUE(p.options.help);
     EXPECT_TRUE(parseArgs({"-h"}).options.help);
+    EXPECT_FALSE(p.options.version);
+    EXPECT_TRUE(parseArgs({"--version"}).options.version);
 }
 
 TEST(CommandLine, LanguageIsJapaneseUnlessEnglishIsAsked) {
@@ -148,6 +150,7 @@ TEST(CommandLine, UsageNamesTheProgramAndTheSeedOnlyWhenAsked) {
     EXPECT_EQ(editor.find("--seed"), std::string::npos) << editor;
     EXPECT_NE(editor.find("--shot F:FILE.png"), std::string::npos) << editor;
     EXPECT_NE(editor.find("[--lang en|ja]"), std::string::npos) << editor;
+    EXPECT_NE(editor.find("[--help] [--version]\n"), std::string::npos) << editor;
 }
 
 } // namespace
