@@ -109,32 +109,70 @@ describe("the game's page", () => {
   });
 });
 
+// The editor: the head's row, a new rectangle (top-left corner where the
+// hand is after `dx, dy`, far corner 30 by 24 further), then SAVE with B.
+// Returns the head's new rectangle.
+async function editAndSaveHead(page, mouse, dx, dy) {
+  const saves = await page.evaluate(() => window.qmxSaves || 0);
+  for (let i = 0; i < 3; ++i) { await page.keyboard.press("ArrowDown"); await sleep(120); }
+  await waitForTrace(page, (t) => t.menuSelection === 3);
+  await mouse.move(dx, dy);
+  await sleep(150);
+  await page.mouse.down(); await sleep(150); await page.mouse.up(); await sleep(150);
+  await mouse.move(30, 24);
+  await sleep(150);
+  await page.mouse.down({ button: "right" }); await sleep(150); await page.mouse.up({ button: "right" }); await sleep(150);
+  const head = (await page.evaluate(() => window.qmxTrace)).parts[1];
+  for (let i = 0; i < 3; ++i) { await page.keyboard.press("ArrowUp"); await sleep(120); }
+  await waitForTrace(page, (t) => t.menuSelection === 0);
+  await page.keyboard.down("KeyB"); await sleep(200); await page.keyboard.up("KeyB");
+  await page.waitForFunction((n) => window.qmxSaves > n, { timeout: 10000 }, saves);
+  return [head.srcX, head.srcY, head.width, head.height];
+}
+
+const rectangle = (part) => [part.srcX, part.srcY, part.width, part.height];
+
+// Steps the editor to enemy `n` with the right arrow.
+async function goToEnemy(page, n) {
+  while ((await page.evaluate(() => window.qmxTrace.enemyIndex)) < n) {
+    await page.keyboard.down("ArrowRight"); await sleep(30); await page.keyboard.up("ArrowRight"); await sleep(150);
+  }
+  return waitForTrace(page, (t) => t.enemyIndex === n && t.enemyLoaded);
+}
+
 describe("the editor's page", () => {
   test("a saved enemy is loaded again after a reload", async () => {
     const page = await openPage(browser, `${site.url}editor.html?lang=en&trace=1`);
     const first = await waitForTrace(page, (t) => t.enemyLoaded);
     const mouse = await engage(page);
-    for (let i = 0; i < 3; ++i) { await page.keyboard.press("ArrowDown"); await sleep(120); }
-    await waitForTrace(page, (t) => t.menuSelection === 3);
-    // The head's rectangle, corner by corner, somewhere it is not yet.
-    await mouse.move(-100, -100);
-    await sleep(150);
-    await page.mouse.down(); await sleep(150); await page.mouse.up(); await sleep(150);
-    await mouse.move(30, 24);
-    await sleep(150);
-    await page.mouse.down({ button: "right" }); await sleep(150); await page.mouse.up({ button: "right" }); await sleep(150);
-    const edited = (await page.evaluate(() => window.qmxTrace)).parts[1];
-    assert.notDeepEqual([edited.srcX, edited.srcY, edited.width, edited.height],
-                        [first.parts[1].srcX, first.parts[1].srcY, first.parts[1].width, first.parts[1].height]);
-    for (let i = 0; i < 3; ++i) { await page.keyboard.press("ArrowUp"); await sleep(120); }
-    await waitForTrace(page, (t) => t.menuSelection === 0);
-    await page.keyboard.down("KeyB"); await sleep(200); await page.keyboard.up("KeyB");
-    await page.waitForFunction(() => window.qmxSaves >= 1, { timeout: 10000 });
+    const edited = await editAndSaveHead(page, mouse, -100, -100);
+    assert.notDeepEqual(edited, rectangle(first.parts[1]));
     await page.reload();
     const again = await waitForTrace(page, (t) => t.enemyLoaded);
-    const head = again.parts[1];
-    assert.deepEqual([head.srcX, head.srcY, head.width, head.height],
-                     [edited.srcX, edited.srcY, edited.width, edited.height]);
+    assert.deepEqual(rectangle(again.parts[1]), edited);
     await page.close();
+  });
+
+  test("two tabs saving different enemies keep both", async () => {
+    const context = await browser.createBrowserContext();
+    const a = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    const b = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    await a.bringToFront();
+    await waitForTrace(a, (t) => t.enemyLoaded);
+    const savedA = await editAndSaveHead(a, await engage(a), -120, -60);
+    await b.bringToFront();
+    await waitForTrace(b, (t) => t.enemyLoaded);
+    const mouseB = await engage(b);
+    await goToEnemy(b, 1);
+    const savedB = await editAndSaveHead(b, mouseB, -80, -120);
+    await b.close();
+    await a.bringToFront();
+    await a.reload();
+    const enemy0 = await waitForTrace(a, (t) => t.enemyLoaded && t.enemyIndex === 0);
+    assert.deepEqual(rectangle(enemy0.parts[1]), savedA);
+    await engage(a);
+    const enemy1 = await goToEnemy(a, 1);
+    assert.deepEqual(rectangle(enemy1.parts[1]), savedB);
+    await context.close();
   });
 });

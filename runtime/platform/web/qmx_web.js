@@ -155,16 +155,16 @@ Module.qmx = (function () {
       listen();
       tell("onOpen", title, integerScale);
     },
-    // Rows [firstRow, firstRow + rows) of the RGBA frame at `rgba` in the
+    // The box (x, y, width, height) of the RGBA frame at `rgba` in the
     // program's memory; the ImageData looks at that memory (made again when
     // the memory grows).
-    present(rgba, firstRow, rows) {
+    present(rgba, x, y, width, height) {
       const t0 = performance.now();
       if (!state.image || state.image.data.buffer !== HEAPU8.buffer || state.imageAt !== rgba) {
         state.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
         state.imageAt = rgba;
       }
-      state.context.putImageData(state.image, 0, 0, 0, firstRow, 640, rows);
+      state.context.putImageData(state.image, 0, 0, x, y, width, height);
       state.presentMs = performance.now() - t0;
       tell("onFrame");
     },
