@@ -66,6 +66,9 @@ describe("the game's page", () => {
     const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1&seed=5`);
     await waitForTrace(page, (t) => t.mode === 0);
     const mouse = await engage(page);
+    // The click started the sound: each of the 20 voices is a Web Audio buffer.
+    assert.deepEqual(await page.evaluate(() => [Module.qmx.state.audio.state, Module.qmx.state.voices.filter(Boolean).length]),
+                     ["running", 20]);
     await page.mouse.click(mouse.x, mouse.y);
     const start = await waitForTrace(page, (t) => t.mode === 1 && t.stageLoaded);
     assert.ok(!tornOff(start));
