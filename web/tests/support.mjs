@@ -35,7 +35,7 @@ export async function startBrowser() {
     headless: true,
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--no-first-run",
-           "--autoplay-policy=no-user-gesture-required", `--user-data-dir=${profile}`],
+           `--user-data-dir=${profile}`],
     userDataDir: profile,
     protocolTimeout: 120000,
   });
