@@ -65,9 +65,9 @@ describe("the game's page", () => {
   test("a click takes the pointer, the next starts normal mode, and a fight through DevTools tears a part off", async () => {
     const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1&seed=5`);
     await waitForTrace(page, (t) => t.mode === 0);
-    assert.equal(await page.evaluate(() => Module.qmx.state.audio.state), "suspended");
     const mouse = await engage(page);
-    // The click started the sound: each of the 20 voices is a Web Audio buffer.
+    // The sound runs after the click (headless chromium may let it run
+    // before): each of the 20 voices is a Web Audio buffer.
     assert.deepEqual(await page.evaluate(() => [Module.qmx.state.audio.state, Module.qmx.state.voices.filter(Boolean).length]),
                      ["running", 20]);
     await page.mouse.click(mouse.x, mouse.y);
