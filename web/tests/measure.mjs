@@ -64,12 +64,17 @@ for (const path of ["index.html?lang=en", "editor.html?lang=en"]) {
     await page.evaluateOnNewDocument((text) => { window.qmxTestScript = text; }, script);
     await page.goto(site.url + "index.html?lang=en&seed=5");
     await page.waitForFunction((n) => window.qmxFrame >= n, { timeout: (playFrames * 50 + 30000), polling: 500 }, playFrames);
-    const work = (await page.evaluate(() => window.Module.qmx.state.workMs.slice())).slice(2);
+    const [allWork, allPresent] = await page.evaluate(() => [window.Module.qmx.state.workMs.slice(),
+                                                              window.Module.qmx.state.presentWorkMs.slice()]);
+    const work = allWork.slice(2);
     const sorted = work.slice().sort((a, b) => a - b);
+    const present = allPresent.slice(2).sort((a, b) => a - b);
     const mean = work.reduce((a, b) => a + b, 0) / work.length;
     console.log(`play, ${work.length} frames through the eight enemies: main-thread work per frame ` +
                 `mean ${mean.toFixed(3)} ms, p50 ${percentile(sorted, 50).toFixed(3)} ms, ` +
-                `p99 ${percentile(sorted, 99).toFixed(3)} ms, max ${sorted[sorted.length - 1].toFixed(3)} ms`);
+                `p99 ${percentile(sorted, 99).toFixed(3)} ms, max ${sorted[sorted.length - 1].toFixed(3)} ms; ` +
+                `of it the present (comparison, conversion, putImageData): p50 ${percentile(present, 50).toFixed(3)} ms, ` +
+                `p99 ${percentile(present, 99).toFixed(3)} ms`);
     if (percentile(sorted, 99) >= budget.frameP99Ms)
       failures.push({ timing: true, text: `frame work p99 ${percentile(sorted, 99).toFixed(3)} ms` });
   } finally {

@@ -29,6 +29,7 @@ Module.qmx = (function () {
     presentMs: 0,
     driving: false,
     workMs: [],          // the main thread's work of each frame, in ms
+    presentWorkMs: [],   // the part of it that put the frame on the canvas
   };
 
   function call(name, ...args) { if (!state.ended) Module["_" + name](...args); }
@@ -159,13 +160,11 @@ Module.qmx = (function () {
     // program's memory; the ImageData looks at that memory (made again when
     // the memory grows).
     present(rgba, x, y, width, height) {
-      const t0 = performance.now();
       if (!state.image || state.image.data.buffer !== HEAPU8.buffer || state.imageAt !== rgba) {
         state.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
         state.imageAt = rgba;
       }
       state.context.putImageData(state.image, 0, 0, x, y, width, height);
-      state.presentMs = performance.now() - t0;
       tell("onFrame");
     },
     message(caption, text) { console.error(text); tell("onMessage", caption, text); },
@@ -193,8 +192,10 @@ Module.qmx = (function () {
     closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; },
     frameEnded(frame) { tell("onFrameEnded", frame, state.canvas); },
     frameWork(ms) {
-      if (state.workMs.length >= 100000) state.workMs.length = 0;
+      if (state.workMs.length >= 100000) { state.workMs.length = 0; state.presentWorkMs.length = 0; }
       state.workMs.push(ms);
+      state.presentWorkMs.push(state.presentMs);
+      state.presentMs = 0;
     },
     // The program's frames are now called back, once an animation frame.
     driving() { state.driving = true; },

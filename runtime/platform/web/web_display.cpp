@@ -1,4 +1,4 @@
-// The browser's display: the box of a frame that changed is converted to
+// The browser's display: the boxes of a frame that changed are converted to
 // RGBA and put on the page's canvas (qmx_web.js scales it at 4:3, crisp); a
 // frame equal to the one on show is not put again. Messages go on the page and the console.
 #include <emscripten.h>
@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pixels/surface.h"
+#include "platform/common/frame_change.h"
 #include "platform/web/web_backend.h"
 
 // clang-format off
@@ -16,6 +17,9 @@ EM_JS(void, qmx_open_canvas, (const char* title, int integerScale), {
 EM_JS(void, qmx_put_frame, (const unsigned char* rgba, int x, int y, int width, int height), {
     Module.qmx.present(rgba, x, y, width, height);
 });
+// How long the present took (comparison, conversion, the canvas), for the
+// page's measurement.
+EM_JS(void, qmx_present_took, (double ms), { Module.qmx.state.presentMs += ms; });
 EM_JS(void, qmx_show_message, (const char* caption, const char* text), {
     Module.qmx.message(UTF8ToString(caption), UTF8ToString(text));
 });
@@ -48,22 +52,6 @@ void toRgba(const uint16_t* pixels, int x0, int x1, int y0, int y1) {
     }
 }
 
-bool rowChanged(const uint16_t* pixels, int y) {
-    const std::size_t at = std::size_t(y) * kScreenWidth;
-    return std::memcmp(gShown.data() + at, pixels + at, kScreenWidth * sizeof(uint16_t)) != 0;
-}
-
-// Widens [x0, x1) to the changed pixels of row y.
-void widenToChanges(const uint16_t* pixels, int y, int& x0, int& x1) {
-    const uint16_t* shown = gShown.data() + std::size_t(y) * kScreenWidth;
-    const uint16_t* now = pixels + std::size_t(y) * kScreenWidth;
-    int left = 0;
-    while (left < x0 && shown[left] == now[left]) ++left;
-    x0 = left;
-    int right = kScreenWidth;
-    while (right > x1 && shown[right - 1] == now[right - 1]) --right;
-    x1 = right;
-}
 } // namespace
 
 bool openDisplay(const DisplayOptions& options, std::string&) {
@@ -71,25 +59,24 @@ bool openDisplay(const DisplayOptions& options, std::string&) {
     return true;
 }
 
-// Only the box that changed since the frame on show is converted and put
-// on the canvas.
+// Only the boxes that changed since the frame on show (one a band of rows,
+// common/frame_change.h) are converted and put on the canvas.
 void presentFrame(const uint16_t* pixels) {
-    int x0 = 0, x1 = kScreenWidth, y0 = 0, y1 = kScreenHeight;
-    if (gAnyShown) {
-        while (y0 < kScreenHeight && !rowChanged(pixels, y0)) ++y0;
-        if (y0 == kScreenHeight) return;
-        while (y1 > y0 && !rowChanged(pixels, y1 - 1)) --y1;
-        x0 = kScreenWidth;
-        x1 = 0;
-        for (int y = y0; y < y1; ++y) widenToChanges(pixels, y, x0, x1);
-    }
+    const double start = emscripten_get_now();
+    FitRect boxes[kChangeBands];
+    int count = 1;
+    if (gAnyShown)
+        count = changedBoxes(gShown.data(), pixels, boxes);
+    else
+        boxes[0] = {0, 0, kScreenWidth, kScreenHeight};
     gAnyShown = true;
-    toRgba(pixels, x0, x1, y0, y1);
-    for (int y = y0; y < y1; ++y) {
-        const std::size_t at = std::size_t(y) * kScreenWidth + x0;
-        std::memcpy(gShown.data() + at, pixels + at, std::size_t(x1 - x0) * sizeof(uint16_t));
+    copyBoxes(gShown.data(), pixels, boxes, count);
+    for (int i = 0; i < count; ++i) {
+        const FitRect& box = boxes[i];
+        toRgba(pixels, box.x, box.x + box.width, box.y, box.y + box.height);
+        qmx_put_frame(gRgba.data(), box.x, box.y, box.width, box.height);
     }
-    qmx_put_frame(gRgba.data(), x0, y0, x1 - x0, y1 - y0);
+    qmx_present_took(emscripten_get_now() - start);
 }
 
 void closeDisplay() { qmx_close_canvas(); }
