@@ -1,6 +1,6 @@
 // Fuzz target: a picture through the whole image path, in every placement
-// the programs load pictures with. The bytes are a .bmp file; SDL's loader
-// decodes it (platform/bmp.cpp), and loadBitmap scales it and copies it onto
+// the programs load pictures with. The bytes are a .bmp file; the project's
+// decoder reads it (formats/bmp_reader.h), and loadBitmap scales it and copies it onto
 // a surface as the game loads its hand sprites (25x25), the editor its own
 // (50x50), both the blood strip (600x100) and a ground (640x480), and a
 // stage or the editor an enemy's sheet (its own size). Each run decodes
@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "formats/bmp_reader.h"
 #include "fuzz_support.h"
 #include "picture_cache.h"
-#include "pixels/image.h"
-#include "platform/platform.h"
 #include "video.h"
 
 namespace {
@@ -56,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // A picture refused for a placement stops the program with its message:
     // only one taken goes on to be scaled and drawn.
     for (const Placement& p : kPlacements) {
-        Image image;
-        if (platform::loadBmp(kPicture, image, pixelBudget(p.width, p.height)))
+        BmpPicture picture;
+        if (decodeBmp(data, size, int64_t(size), pixelBudget(p.width, p.height), picture))
             loadBitmap(*p.surface, kPicture, p.x, p.y, p.width, p.height);
     }
     return 0;

@@ -1,9 +1,11 @@
-// The one font the programs draw in: a Japanese-capable 16-pixel font found
-// through fontconfig, rasterised without smoothing, so text pixels are crisp
-// and colour keys stay exact. Rendered texts are cached by their Shift-JIS
-// bytes, so a text drawn again costs no decoding, rendering or allocation;
-// glyphs are cached by code point, so a new text (a number that changed)
-// is put together from glyphs FreeType has already rendered. Used by
+// The one font the programs draw in: the glyph file of the data set
+// (font/glyphs.dat, formats/glyph_file.h), a Japanese-capable 16-pixel font
+// rasterised without smoothing at build time, so text pixels are crisp,
+// colour keys stay exact and every machine draws the same pixels. It is read
+// once, at the first text; a missing or damaged file gives one warning and
+// no texts. Rendered texts are cached by their Shift-JIS bytes, so a text
+// drawn again costs no decoding, rendering or allocation; a new text (a
+// number that changed) is put together from the file's glyphs. Used by
 // drawText.
 #pragma once
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "fatal.h"
+#include "formats/bmp_reader.h"
 #include "language.h"
 #include "model/files.h"
 #include "model/floatconv.h"
@@ -85,20 +86,39 @@ static std::string cacheKey(const std::string& path) {
     return error ? path : absolute.string();
 }
 
+// The picture in the file, refused from its headers before more than them
+// is read when it declares more than `maxPixels` or than the file holds.
+static bool readPicture(const char* fileName, int64_t fileSize, int64_t maxPixels, Image& image) {
+    unsigned char head[kBmpHeadBytes];
+    const long headSize = readFilePrefix(fileName, head, sizeof head);
+    if (headSize <= 0) return false;
+    const std::size_t used = bmpBytesToRead(head, std::size_t(headSize), fileSize, maxPixels);
+    if (used == 0) return false;
+    std::vector<unsigned char> bytes(used);
+    const long got = readFilePrefix(fileName, bytes.data(), used);
+    BmpPicture picture;
+    if (got <= 0 || !decodeBmp(bytes.data(), std::size_t(got), fileSize, maxPixels, picture)) return false;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.pixels = std::move(picture.pixels);
+    return true;
+}
+
 // The file decoded and scaled as loadBitmap places it; false when it cannot
 // be read or declares too many pixels.
-static bool decodePicture(const std::string& path, int32_t width, int32_t height, CachedPicture& picture) {
+static bool decodePicture(const char* fileName, int64_t fileSize, int32_t width, int32_t height,
+                          CachedPicture& picture) {
     Image image;
-    if (!platform::loadBmp(path.c_str(), image, pixelBudget(width, height))) return false;
+    if (!readPicture(fileName, fileSize, pixelBudget(width, height), image)) return false;
     picture = toPicture(scaleImage(image, width, height));
     return true;
 }
 
 // The picture of the file at width x height: the one the cache keeps, or
-// decoded now (`decoded` set) and kept; a file whose stamp cannot be taken is
-// decoded into `unkept` and not kept. Null when the file cannot be read.
+// decoded now (`decoded` set) and kept. Null when the file cannot be read
+// (its size, which bounds the picture, is part of its stamp).
 static const CachedPicture* findOrDecode(const char* fileName, int32_t width, int32_t height,
-                                         CachedPicture& unkept, bool& decoded) {
+                                         CachedPicture& fresh, bool& decoded) {
     const std::string path = nativePath(fileName);
     const std::string key = cacheKey(path);
     // The stamp is taken before the file is read: a file changed while it
@@ -106,17 +126,16 @@ static const CachedPicture* findOrDecode(const char* fileName, int32_t width, in
     const FileStamp stamp = fileStamp(fileName);
     decoded = false;
     if (const CachedPicture* cached = findPicture(key, width, height, stamp)) return cached;
-    if (!decodePicture(path, width, height, unkept)) return nullptr;
+    if (!stamp.exists || !decodePicture(fileName, stamp.size, width, height, fresh)) return nullptr;
     decoded = true;
-    if (!stamp.exists) return &unkept;
-    return &keepPicture(key, width, height, stamp, std::move(unkept));
+    return &keepPicture(key, width, height, stamp, std::move(fresh));
 }
 
 void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, int32_t width, int32_t height) {
     if (runEnded()) return;
-    CachedPicture unkept;
+    CachedPicture fresh;
     bool decoded = false;
-    const CachedPicture* picture = findOrDecode(fileName, width, height, unkept, decoded);
+    const CachedPicture* picture = findOrDecode(fileName, width, height, fresh, decoded);
     if (!picture) {
         char message[512];
         // The name as it lies on disk (wave2/x.wav), the way the player looks for it.
@@ -128,9 +147,9 @@ void loadBitmap(Surface& surface, const char* fileName, int32_t x, int32_t y, in
 }
 
 bool warmBitmap(const char* fileName, int32_t width, int32_t height) {
-    CachedPicture unkept;
+    CachedPicture fresh;
     bool decoded = false;
-    return findOrDecode(fileName, width, height, unkept, decoded) && decoded;
+    return findOrDecode(fileName, width, height, fresh, decoded) && decoded;
 }
 
 void drawPart(Surface& destination, const BodyPart& part, const Surface& source) {

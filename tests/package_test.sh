@@ -50,9 +50,13 @@ deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//')
-# Computed by dpkg-shlibdeps from the programs, except the font.
-for dep in fonts-unifont libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfontconfig1 libfreetype6 libpng16-16; do
+# Computed by dpkg-shlibdeps from the programs. The glyphs are in the data
+# set: no font and no font library at run time.
+for dep in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16; do
     grep -qx "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
+done
+for dep in fonts-unifont libfontconfig1 libfreetype6; do
+    ! grep -qx "$dep" <<<"$names" || fail "Depends still names $dep: $depends"
 done
 
 root=$work/root
@@ -61,6 +65,8 @@ dpkg-deb -x "$deb" "$root"
 installed=$root/usr/share/games/qmx
 for f in usr/games/qmx usr/games/qmx-editor; do [ -x "$root/$f" ] || fail "$f is not in the package"; done
 [ -f "$installed/lion.bmp" ] && [ -f "$installed/body/QMXD_ene 0.dat" ] || fail "no data set in usr/share/games/qmx"
+[ -f "$installed/font/glyphs.dat" ] && [ -f "$installed/font/glyphs-licence.txt" ] ||
+    fail "no glyph file and licence in usr/share/games/qmx/font"
 
 if [ "$mode" = lint ]; then
     # --- Debian's checks -------------------------------------------------------

@@ -2,7 +2,6 @@
 
 qmx_test(test_platform_event_queue qmx_platform)
 qmx_test(test_platform_headless qmx_platform)
-qmx_test(test_platform_bmp qmx_platform)
 qmx_test(test_platform_screen_fit qmx_platform)
 qmx_test(test_platform_frame_scaler qmx_platform)
 qmx_test(test_platform_frame_change qmx_platform)
@@ -28,3 +27,10 @@ if(TARGET game AND TARGET editor)
            COMMAND ${QMX_DESKTOP}/desktop_picture.sh $<TARGET_FILE:game> $<TARGET_FILE:editor> ${QMX_DATA_DIR})
   set_tests_properties(desktop_game desktop_wm desktop_box desktop_replay desktop_picture PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+
+# The project's BMP decoder against SDL's loader, which it replaced.
+qmx_test(test_bmp_reader_sdl qmx_formats)
+pkg_check_modules(QMX_TEST_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+target_link_libraries(test_bmp_reader_sdl PRIVATE PkgConfig::QMX_TEST_SDL2)
+target_compile_definitions(test_bmp_reader_sdl PRIVATE QMX_DATA_DIR="${QMX_DATA_DIR}")
+add_dependencies(test_bmp_reader_sdl data)

@@ -2,6 +2,8 @@
 # with the layer it tests; included by tests/CMakeLists.txt.
 
 qmx_test(test_surface qmx_pixels)
+qmx_test(test_bmp_reader qmx_formats)
+qmx_test(test_glyph_file qmx_formats)
 qmx_test(test_body qmx_model)
 qmx_test(test_enemy_file qmx_runtime) # damaged files are also drawn
 qmx_test(test_mouse qmx_runtime)
@@ -12,6 +14,7 @@ qmx_test(test_trace qmx_runtime)
 qmx_test(test_script qmx_runtime)
 qmx_test(test_run qmx_runtime)
 qmx_test(test_rng qmx_model)
+qmx_test(test_floatconv qmx_model)
 qmx_test(test_player_folder qmx_runtime)
 target_compile_definitions(test_player_folder PRIVATE QMX_INSTALL_BINDIR="${QMX_INSTALL_BINDIR}"
                                                       QMX_INSTALL_DATADIR="${QMX_INSTALL_DATADIR}")

@@ -10,6 +10,9 @@ add_library(qmx_test_support STATIC
 target_include_directories(qmx_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
 find_package(nlohmann_json 3 REQUIRED)
 target_link_libraries(qmx_test_support PUBLIC qmx_model nlohmann_json::nlohmann_json GTest::gtest)
+# The tiny data set carries the build's glyph file, so texts are drawn.
+target_compile_definitions(qmx_test_support PRIVATE QMX_GLYPH_FILE="${QMX_DATA_DIR}/font/glyphs.dat")
+add_dependencies(qmx_test_support data)
 
 qmx_test(test_support qmx_runtime)
 

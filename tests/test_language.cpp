@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data_fixture.h"
 #include "editor_texts.h"
+#include "formats/glyph_file.h"
 #include "game_texts.h"
 #include "language.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -110,6 +113,46 @@ TEST(Language, EachProgramTakesTheTableOfItsLanguage) {
     EXPECT_EQ(&gameTextsFor(Language::English), &kEnglishGameTexts);
     EXPECT_EQ(&editorTextsFor(Language::Japanese), &kJapaneseEditorTexts);
     EXPECT_EQ(&editorTextsFor(Language::English), &kEnglishEditorTexts);
+}
+
+// The code points of a UTF-8 text.
+std::vector<uint32_t> codePoints(const std::string& utf8) {
+    std::vector<uint32_t> points;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = utf8[i++];
+        uint32_t cp = c;
+        if (c >= 0x80) {
+            const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            cp = c & (0x3F >> extra);
+            for (int k = 0; k < extra && i < utf8.size(); ++k) cp = (cp << 6) | (utf8[i++] & 0x3F);
+        }
+        points.push_back(cp);
+    }
+    return points;
+}
+
+// Every character a program can draw has its own glyph in the glyph file the
+// build makes (tools/glyphgen/characters.txt lists those beyond ASCII): the
+// texts of both languages, the runtime's messages, and whatever a number
+// formats into (ASCII).
+TEST(Language, EveryCharacterOfEveryTextHasItsGlyph) {
+    const std::vector<unsigned char> bytes = readBytes(QMX_GLYPH_FILE);
+    GlyphSet glyphs;
+    ASSERT_TRUE(parseGlyphFile(bytes.data(), bytes.size(), glyphs)) << QMX_GLYPH_FILE;
+    std::vector<std::string> texts = {"PAUSED", platform::cp932ToUtf8("\xff")}; // U+FFFD
+    for (const TextPair& pair : allPairs()) {
+        const bool runtimeMessage =
+            std::strcmp(pair.name, "fileNotFound") == 0 || std::strcmp(pair.name, "noDisplay") == 0;
+        for (const char* text : {pair.japanese, pair.english})
+            texts.push_back(runtimeMessage ? std::string(text) : platform::cp932ToUtf8(text));
+    }
+    std::string ascii;
+    for (char c = 0x20; c < 0x7F; ++c) ascii += c;
+    texts.push_back(ascii);
+    for (const std::string& text : texts)
+        for (uint32_t cp : codePoints(text))
+            EXPECT_EQ(glyphFor(glyphs, cp).codePoint, cp)
+                << "U+" << std::hex << cp << " of \"" << text << "\"";
 }
 
 } // namespace

@@ -148,4 +148,32 @@ TEST(PlatformEventQueue, LosingTheFocusReleasesWhatIsDown) {
     EXPECT_TRUE(queue.empty()) << "nothing is down any more";
 }
 
+TEST(PlatformEventQueue, LosingTheFocusReleasesEachOfTheFourButtons) {
+    const struct {
+        MouseSlot slot;
+        const char* press;
+        const char* release;
+    } buttons[] = {{MouseSlot::Left, "M12:128", "M12:0"},
+                   {MouseSlot::Right, "M13:128", "M13:0"},
+                   {MouseSlot::Middle, "M14:128", "M14:0"},
+                   {MouseSlot::Button4, "M15:128", "M15:0"}};
+    for (const auto& b : buttons) {
+        EventQueue queue;
+        queue.push(mouseEvent(b.slot, kButtonPressed));
+        EXPECT_EQ(drain(queue), b.press);
+        queue.frameSeen();
+        queue.releaseAllHeld();
+        EXPECT_EQ(drain(queue), b.release) << "button in slot " << int(b.slot);
+    }
+    // All four down at once: all four come up, in slot order.
+    EventQueue queue;
+    for (const auto& b : buttons) queue.push(mouseEvent(b.slot, kButtonPressed));
+    EXPECT_EQ(drain(queue), "M12:128 M13:128 M14:128 M15:128");
+    queue.frameSeen();
+    queue.releaseAllHeld();
+    EXPECT_EQ(drain(queue), "M12:0 M13:0 M14:0 M15:0");
+    queue.releaseAllHeld();
+    EXPECT_TRUE(queue.empty()) << "nothing is down any more";
+}
+
 } // namespace

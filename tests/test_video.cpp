@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -378,7 +379,62 @@ TEST_F(VideoTest, InitClearsTheSurfacesAndFlipShowsTheBackBuffer) {
 }
 
 // Text: exact colour, transparent background, nothing for "".
-class TextTest : public VideoTest {};
+// Texts drawn from the build's glyph file, as in the data set.
+class TextTest : public VideoTest {
+protected:
+    void SetUp() override {
+        VideoTest::SetUp();
+        copyGlyphFile(dir);
+    }
+    // Whether a text draws anything; run in a process of its own (the
+    // glyph file is read once, at the first text).
+    bool drawsInAFreshProcess(const char* text) {
+        drawText(*surface, 100, 200, text, 255, 255, 255);
+        for (uint16_t p : surface->pixels)
+            if (p != kBackground) return true;
+        return false;
+    }
+};
+
+TEST_F(TextTest, AMissingOrDamagedGlyphFileWarnsAndDrawsNoTexts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<unsigned char> good = readBytes(path("font/glyphs.dat"));
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool remove;
+    } cases[] = {
+        {"missing", {}, true},
+        {"empty", {}, false},
+        {"cut short", std::vector<unsigned char>(good.begin(), good.begin() + good.size() / 2), false},
+        {"one byte too many",
+         [&] {
+             auto b = good;
+             b.push_back(0);
+             return b;
+         }(),
+         false},
+        {"a glyph count of 2^32-1",
+         [&] {
+             auto b = good;
+             b[12] = b[13] = b[14] = b[15] = 0xFF;
+             return b;
+         }(),
+         false},
+    };
+    for (const auto& c : cases) {
+        if (c.remove)
+            fs::remove(path("font/glyphs.dat"));
+        else
+            writeBytes(path("font/glyphs.dat"), c.bytes);
+        EXPECT_EXIT(std::exit(drawsInAFreshProcess("SCORE 123") ? 1 : 0), ::testing::ExitedWithCode(0),
+                    "warning: no Japanese-capable font found; texts are not drawn")
+            << c.name;
+    }
+    writeBytes(path("font/glyphs.dat"), good);
+    EXPECT_EXIT(std::exit(drawsInAFreshProcess("SCORE 123") ? 0 : 1), ::testing::ExitedWithCode(0), "")
+        << "the whole file";
+}
 
 TEST_F(TextTest, EmptyTextDrawsNothing) {
     drawText(*surface, 10, 10, "", 255, 255, 255);
@@ -409,7 +465,7 @@ TEST_F(TextTest, TextIsDrawnInExactlyItsColourOnATransparentBackground) {
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
-        if (drawn == 0) GTEST_SKIP() << "no Japanese-capable font installed";
+        ASSERT_GT(drawn, 0) << "no glyphs";
         EXPECT_LT(drawn, 16 * 16 * int(std::strlen(c.text))) << "a background was filled";
         EXPECT_GE(minX, 100);
         EXPECT_GE(minY, 200);

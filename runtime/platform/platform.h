@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "formats/riff.h"
-#include "pixels/image.h"
 
 namespace platform {
 
@@ -195,11 +194,6 @@ inline void closeAudio() { backend().closeAudio(); }
 inline void drive(const LoopHooks& hooks) { backend().drive(hooks); }
 
 // --- Files and texts -------------------------------------------------------
-// Decodes a .bmp file. False when the file is missing or not a valid image,
-// when it declares more than `maxPixels` pixels or more than its length can
-// hold (bmp.cpp says how that is counted); such a file is refused from its
-// headers, before anything is allocated for its pixels.
-bool loadBmp(const char* path, Image& image, int64_t maxPixels);
 // Shift-JIS (code page 932, where 0x5C is a backslash, not a yen sign) to
 // UTF-8; bytes that cannot be decoded become U+FFFD.
 std::string cp932ToUtf8(const std::string& text);

@@ -2,7 +2,9 @@
 # Plays the replay set (replays.txt) with the programs of one build and
 # writes, for each replay, its trace, its screenshots, its exit code and the
 # digests of the files it left in its data folder; then one digest line per
-# output file into OUT/digests.txt.
+# output file into OUT/digests.txt: a shot's digest is that of its decoded
+# pixels (output_digests.py), so that shots encoded by another machine's PNG
+# encoder compare equal when they show the same picture.
 #
 # usage: run_replays.sh MAKE_SCRIPT PROGRAM_DIR DATA_DIR OUT_DIR
 #   MAKE_SCRIPT  the script generator (the scripts come from it, so two
@@ -42,4 +44,5 @@ grep -v '^\s*#' "$here/replays.txt" | while read -r name program seed frames opt
     (cd "$work/data" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) >"$dir/data_files.sha256"
 done
 
-(cd "$out" && find . -type f ! -name digests.txt -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) >"$out/digests.txt"
+(cd "$out" && find . -type f ! -name digests.txt -print0 | LC_ALL=C sort -z | xargs -0 python3 "$here/output_digests.py") \
+    >"$out/digests.txt"

@@ -153,4 +153,11 @@ void writeTinyDataSet(const std::string& dir) {
     // A 50 ms hit and 100 ms screams at 22050 Hz.
     writeWav16(at(kHitSoundFile), tone(1102, 40, 8000));
     for (int n = 1; n <= kScreamCount; ++n) writeWav16(at(kScreamFiles[n - 1]), tone(2205, 20 + n, 6000));
+    copyGlyphFile(dir);
+}
+
+void copyGlyphFile(const std::string& dir) {
+    std::filesystem::create_directories(dir + "/font");
+    std::filesystem::copy_file(QMX_GLYPH_FILE, dir + "/font/glyphs.dat",
+                               std::filesystem::copy_options::overwrite_existing);
 }

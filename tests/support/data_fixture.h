@@ -45,8 +45,12 @@ std::vector<unsigned char> readBytes(const std::string& path);
 // (each a different solid colour); body\ene0..7.bmp (kTinyFigure drawn on a
 // kTinySheetWidth x kTinySheetHeight sheet) and the eight enemy files
 // body\QMXD_ene N.dat (kTinyFigure, linked as the editor saves it);
-// wave2\Kill.wav and wave2\himei1..8.wav (short 16-bit PCM sounds).
+// wave2\Kill.wav and wave2\himei1..8.wav (short 16-bit PCM sounds);
+// font\glyphs.dat, the build's glyph file (copyGlyphFile).
 void writeTinyDataSet(const std::string& dir);
+// Copies the glyph file the build made into `dir`/font/glyphs.dat, where the
+// programs find the glyphs of their texts.
+void copyGlyphFile(const std::string& dir);
 
 // The colours of the three grounds, for tests that tell them apart.
 constexpr uint32_t kTinyGroundBiru = 0x406080;

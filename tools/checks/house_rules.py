@@ -2,7 +2,8 @@
 """The house rules that the build checks (see HACKING.md):
 
 - only runtime/platform/ includes SDL (and the measurement tools under bench/
-  that exist to measure SDL alone);
+  that exist to measure SDL alone, and the test that compares the project's
+  BMP decoder with SDL's loader);
 - game/ and editor/ include nothing from runtime/platform/;
 - each runtime layer includes only the layers below it
   (formats < model < pixels < platform < runtime);
@@ -26,7 +27,7 @@ SKIP = {"build", ".git", "node_modules"}
 
 # What each runtime layer may include, by the folder prefix of the header.
 LAYERS = ["formats", "model", "pixels", "platform", "runtime"]
-SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/")
+SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/", "tests/test_bmp_reader_sdl.cpp")
 SEAM_HEADERS = ("platform/platform.h", "platform/machine.h")
 BACKEND_NAME = re.compile(r"\b((sdl|headless|win32|web)Backend\b|platform::(sdl|headless|win32|web)::|isHeadless)")
 MACHINE_HEADER = re.compile(r"^(windows|winbase|winuser|mmsystem|dsound|wincodec|shlobj|emscripten)(\.h|/)", re.I)

@@ -2,15 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data_fixture.h"
-#include "platform/platform.h"
+#include "formats/bmp_reader.h"
 
 namespace {
-using namespace platform;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -55,26 +53,17 @@ Bytes makeBmp(int width, const std::vector<std::vector<uint32_t>>& rows, int bit
     return b;
 }
 
-class PlatformBmp : public ::testing::Test {
-protected:
-    // One file per test: CTest runs the tests of this file side by side.
-    std::string path_ = ::testing::TempDir() + "platform_bmp_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
-    void write(const Bytes& bytes) {
-        FILE* f = std::fopen(path_.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    void TearDown() override { std::remove(path_.c_str()); }
-};
+// Decodes the bytes as a whole file, as the picture loading does.
+bool decode(const Bytes& bytes, BmpPicture& picture, int64_t maxPixels = kAnySize) {
+    return decodeBmp(bytes.data(), bytes.size(), int64_t(bytes.size()), maxPixels, picture);
+}
 
 const std::vector<std::vector<uint32_t>> kPicture = {
     {0xFF0000, 0x00FF00, 0x0000FF},
     {0x123456, 0xFFFFFF, 0x000000},
 };
 
-TEST_F(PlatformBmp, DecodesRowsTopToBottomAsRgb) {
+TEST(BmpReader, DecodesRowsTopToBottomAsRgb) {
     struct Case {
         const char* name;
         int bits;
@@ -83,9 +72,8 @@ TEST_F(PlatformBmp, DecodesRowsTopToBottomAsRgb) {
                  {"24-bit top-down", 24, true},
                  {"32-bit bottom-up", 32, false}};
     for (const Case& c : cases) {
-        write(makeBmp(3, kPicture, c.bits, c.topDown));
-        Image image;
-        ASSERT_TRUE(loadBmp(path_.c_str(), image, kAnySize)) << c.name;
+        BmpPicture image;
+        ASSERT_TRUE(decode(makeBmp(3, kPicture, c.bits, c.topDown), image)) << c.name;
         EXPECT_EQ(image.width, 3) << c.name;
         EXPECT_EQ(image.height, 2) << c.name;
         EXPECT_EQ(image.pixels,
@@ -94,7 +82,7 @@ TEST_F(PlatformBmp, DecodesRowsTopToBottomAsRgb) {
     }
 }
 
-TEST_F(PlatformBmp, RefusesMissingDamagedAndAbsurdFiles) {
+TEST(BmpReader, RefusesMissingDamagedAndAbsurdFiles) {
     const Bytes good = makeBmp(3, kPicture, 24, false);
     auto truncated = [&](std::size_t n) { return Bytes(good.begin(), good.begin() + n); };
     auto withSize = [&](uint32_t width, uint32_t height) {
@@ -137,34 +125,29 @@ TEST_F(PlatformBmp, RefusesMissingDamagedAndAbsurdFiles) {
         {"large but pixels missing", withSize(8192, 8192)},
     };
     for (const Case& c : cases) {
-        write(c.bytes);
-        Image image;
-        EXPECT_FALSE(loadBmp(path_.c_str(), image, kAnySize)) << c.name;
+        BmpPicture image;
+        EXPECT_FALSE(decode(c.bytes, image)) << c.name;
+        EXPECT_TRUE(image.pixels.empty()) << c.name;
     }
-    Image image;
-    EXPECT_FALSE(loadBmp((path_ + ".missing").c_str(), image, kAnySize));
-    EXPECT_FALSE(loadBmp(::testing::TempDir().c_str(), image, kAnySize)) << "a folder";
 }
 
 } // namespace
 
 namespace {
 
-TEST_F(PlatformBmp, DecodesRunLengthCodedPictures) {
+TEST(BmpReader, DecodesRunLengthCodedPictures) {
     // Rows bottom-up: a run of 2, three pixels in absolute mode (padded to
     // an even length), end of line; the top row a run of 5, end of bitmap.
-    write(rleBmpBytes(5, 2, 8, {2, 7, 0, 3, 9, 11, 13, 0, 0, 0, 5, 200, 0, 1}));
-    Image image;
-    ASSERT_TRUE(loadBmp(path_.c_str(), image, kAnySize));
+    BmpPicture image;
+    ASSERT_TRUE(decode(rleBmpBytes(5, 2, 8, {2, 7, 0, 3, 9, 11, 13, 0, 0, 0, 5, 200, 0, 1}), image));
     EXPECT_EQ(image.pixels, (std::vector<uint32_t>{0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8, 0x070707,
                                                    0x070707, 0x090909, 0x0B0B0B, 0x0D0D0D}));
     // RLE4: a run of 3 alternating the two nibbles' colours, end of bitmap.
-    write(rleBmpBytes(3, 1, 4, {3, 0x5A, 0, 1}));
-    ASSERT_TRUE(loadBmp(path_.c_str(), image, kAnySize));
+    ASSERT_TRUE(decode(rleBmpBytes(3, 1, 4, {3, 0x5A, 0, 1}), image));
     EXPECT_EQ(image.pixels, (std::vector<uint32_t>{0x050505, 0x0A0A0A, 0x050505}));
 }
 
-TEST_F(PlatformBmp, RefusesPicturesTheirFileCannotHold) {
+TEST(BmpReader, RefusesPicturesTheirFileCannotHold) {
     const std::vector<uint32_t> row(640, 0x102030);
     const Bytes screen = makeBmp(640, std::vector<std::vector<uint32_t>>(480, row), 24, false);
     Bytes endOfLines; // 480 rows, each only ended: 2 bytes a row of 640
@@ -188,21 +171,92 @@ TEST_F(PlatformBmp, RefusesPicturesTheirFileCannotHold) {
         {"uncompressed, rows beyond the file", Bytes(screen.begin(), screen.begin() + 54 + 1920 * 2), false},
     };
     for (const auto& c : cases) {
-        write(c.bytes);
-        Image image;
-        EXPECT_EQ(loadBmp(path_.c_str(), image, kAnySize), c.loads)
-            << c.name << " (" << c.bytes.size() << " bytes)";
+        BmpPicture image;
+        EXPECT_EQ(decode(c.bytes, image), c.loads) << c.name << " (" << c.bytes.size() << " bytes)";
     }
 }
 
-TEST_F(PlatformBmp, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
-    write(makeBmp(100, std::vector<std::vector<uint32_t>>(100, std::vector<uint32_t>(100, 0xABCDEF)), 24,
-                  false));
-    Image image;
-    EXPECT_FALSE(loadBmp(path_.c_str(), image, 9999));
+TEST(BmpReader, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
+    const Bytes square = makeBmp(
+        100, std::vector<std::vector<uint32_t>>(100, std::vector<uint32_t>(100, 0xABCDEF)), 24, false);
+    BmpPicture image;
+    EXPECT_EQ(bmpBytesToRead(square.data(), kBmpHeadBytes, int64_t(square.size()), 9999), 0u);
+    EXPECT_FALSE(decode(square, image, 9999));
     EXPECT_TRUE(image.pixels.empty());
-    EXPECT_TRUE(loadBmp(path_.c_str(), image, 10000));
+    EXPECT_EQ(bmpBytesToRead(square.data(), kBmpHeadBytes, int64_t(square.size()), 10000), square.size());
+    EXPECT_TRUE(decode(square, image, 10000));
     EXPECT_EQ(image.width, 100);
+}
+
+} // namespace
+
+namespace {
+
+// A palette picture with a 40-byte info header: `palette` as 0x00RRGGBB,
+// `rows` bottom-up, each already packed and padded.
+Bytes paletteBmp(int width, int height, int bits, const std::vector<uint32_t>& palette, const Bytes& rows,
+                 uint32_t coloursUsed) {
+    Bytes b(54, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(b, 10, uint32_t(54 + 4 * palette.size()));
+    put32(b, 14, 40);
+    put32(b, 18, uint32_t(width));
+    put32(b, 22, uint32_t(height));
+    put16(b, 26, 1);
+    put16(b, 28, uint16_t(bits));
+    put32(b, 46, coloursUsed);
+    for (uint32_t c : palette) b.insert(b.end(), {uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), 0});
+    b.insert(b.end(), rows.begin(), rows.end());
+    return b;
+}
+
+TEST(BmpReader, DecodesPalettesAndSixteenBitWords) {
+    const std::vector<uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    Bytes rgb555 = makeBmp(2, {{0, 0}}, 24, false);
+    put16(rgb555, 28, 16);
+    rgb555.resize(54);
+    rgb555.insert(rgb555.end(), {0xFF, 0x7F, 0x1F, 0x00}); // white, full blue
+    const struct {
+        const char* name;
+        Bytes bytes;
+        std::vector<uint32_t> pixels;
+    } cases[] = {
+        {"1-bit, bottom row first",
+         paletteBmp(3, 2, 1, palette, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}, 2),
+         {0x000000, 0xFF0000, 0x000000, 0xFF0000, 0x000000, 0xFF0000}},
+        {"4-bit", paletteBmp(3, 1, 4, palette, {0x32, 0x10, 0, 0}, 4), {0x0000FF, 0x00FF00, 0xFF0000}},
+        {"8-bit", paletteBmp(2, 1, 8, palette, {3, 1, 0, 0}, 0), {0x0000FF, 0xFF0000}},
+        {"16-bit 5-5-5 widened to 8 bits", rgb555, {0xFFFFFF, 0x0000FF}},
+    };
+    for (const auto& c : cases) {
+        BmpPicture image;
+        ASSERT_TRUE(decode(c.bytes, image)) << c.name;
+        EXPECT_EQ(image.pixels, c.pixels) << c.name;
+    }
+}
+
+TEST(BmpReader, RefusesIndicesOutsideAShortPalette) {
+    const std::vector<uint32_t> palette = {0x000000, 0xFF0000};
+    BmpPicture image;
+    EXPECT_TRUE(decode(paletteBmp(2, 1, 8, palette, {1, 0, 0, 0}, 2), image));
+    EXPECT_FALSE(decode(paletteBmp(2, 1, 8, palette, {2, 0, 0, 0}, 2), image)) << "8-bit";
+    EXPECT_FALSE(decode(paletteBmp(2, 1, 4, palette, {0x12, 0, 0, 0}, 2), image)) << "4-bit";
+}
+
+TEST(BmpReader, ReadsNoMoreThanThePictureCanUse) {
+    // Junk after the rows is never read: the count stays the picture's.
+    Bytes padded = makeBmp(3, kPicture, 24, false);
+    const std::size_t whole = padded.size();
+    padded.resize(whole + 1000000, 0xEE);
+    EXPECT_EQ(bmpBytesToRead(padded.data(), kBmpHeadBytes, int64_t(padded.size()), kAnySize), whole);
+    BmpPicture image;
+    EXPECT_TRUE(decode(padded, image));
+    // Pixels far behind their headers: no encoder writes such a file.
+    Bytes far = makeBmp(3, kPicture, 24, false);
+    far.insert(far.begin() + 54, 70000, 0);
+    put32(far, 10, 54 + 70000);
+    EXPECT_EQ(bmpBytesToRead(far.data(), kBmpHeadBytes, int64_t(far.size()), kAnySize), 0u);
 }
 
 } // namespace
