@@ -5,18 +5,46 @@
 #include "model/enemy_file.h"
 #include "model/files.h"
 #include "part_edit.h"
+#include "telling.h"
 
 void saveCommand(EditorState& editor) {
     const int n = currentEnemy(editor);
-    if (saveBody(editor.body, n) || editor.saveFailureReported) return;
+    const bool saved = saveBody(editor.body, n);
+    tellSave(editor, n, saved);
+    if (saved) {
+        rectanglesMatchFile(editor);
+        dropRecoveryFile(editor, n);
+        return;
+    }
+    if (editor.saveFailureReported) return;
     editor.saveFailureReported = true;
     std::fprintf(stderr, "editor: could not save %s; the file on disk is unchanged\n",
                  nativePath(enemyFileName(n).c_str()).c_str());
 }
 
-void loadCommand(EditorState& editor) { loadBody(editor.body, currentEnemy(editor)); }
+void loadCommand(EditorState& editor) {
+    const int n = currentEnemy(editor);
+    unsigned char bytes[kEnemyFileSize];
+    const long got = readFilePrefix(enemyFileName(n).c_str(), bytes, sizeof bytes);
+    if (got <= 0) {
+        tellLoad(editor, n, false, false);
+        return;
+    }
+    Body loaded = editor.body;
+    decodeBody(loaded, bytes, static_cast<std::size_t>(got));
+    const bool kept = rectanglesDiffer(loaded, editor.body) && keepUnsavedRectangles(editor);
+    editor.body = loaded;
+    rectanglesMatchFile(editor);
+    tellLoad(editor, n, true, kept);
+}
 
-void resetCommand(EditorState& editor) { resetBody(editor.body); }
+void resetCommand(EditorState& editor) {
+    Body emptied = editor.body;
+    resetBody(emptied);
+    const bool kept = rectanglesDiffer(emptied, editor.body) && keepUnsavedRectangles(editor);
+    editor.body = emptied;
+    tellReset(editor, kept);
+}
 
 namespace {
 

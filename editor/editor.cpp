@@ -10,6 +10,7 @@
 #include "menu.h"
 #include "model/data_files.h"
 #include "part_edit.h"
+#include "telling.h"
 #include "video.h"
 
 namespace {
@@ -69,15 +70,18 @@ void startEditor(EditorState& editor, const DisplayOptions& display) {
     setColorKey(sheetSurface);
     setColorKey(effectsSurface);
     editor.enemyLoaded = false;
+    setStopHook(keepWorkOnStop, &editor);
 }
 
 void loadEnemyIfNeeded(EditorState& editor) {
     if (editor.enemyLoaded) return;
     const int n = currentEnemy(editor);
+    const int keptFor = beforeEnemyLoad(editor);
     loadBody(editor.body, n);
     loadSheet(n);
     linkBodyForEdit(editor.body);
     editor.enemyLoaded = true;
+    afterEnemyLoad(editor, n, keptFor);
 }
 
 void composeEditorFrame(EditorState& editor) {
@@ -90,6 +94,7 @@ void composeEditorFrame(EditorState& editor) {
     if (editor.menuSelection == kRelinkRow) editor.relinkArmed = true;
     runRowCommand(editor, keyState);
     drawMenuTexts(editor, mouse);
+    tellAuthor(editor, keyState);
 }
 
 namespace {

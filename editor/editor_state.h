@@ -10,6 +10,7 @@
 #include "menu_rows.h"
 #include "model/body.h"
 #include "model/enemy_file.h"
+#include "unsaved_work.h"
 
 struct EditorState {
     int32_t menuSelection = kRowSave;
@@ -24,6 +25,15 @@ struct EditorState {
     bool saveFailureReported = false;
     // The texts of the language chosen at start-up.
     const EditorTexts* texts = &kJapaneseEditorTexts;
+    // What the author would lose: the enemy the Body was loaded for, its
+    // rectangles as the file holds them, the rectangles dropped per enemy.
+    UnsavedWork work;
+    // What the author was told last: the title's enemy and mark, whether a
+    // part row's mistake is on show, the undo key as the last frame saw it.
+    int titleEnemy = -1;
+    bool titleMarked = false;
+    bool mistakeOnShow = false;
+    bool undoKeyWasDown = false;
 };
 
 // The enemy number of the file and the sheet: 0 to 7.

@@ -41,7 +41,7 @@ void drawWorld(GameState& game, const MouseState& mouse) {
 // An enemy without its torso is finished; the right button takes the next.
 void drawStageTexts(GameState& game, const MouseState& mouse, uint32_t frameStart) {
     const GameTexts& texts = *game.texts;
-    if (!hasParent(game.body.parts[Body::torso])) {
+    if (enemyFinished(game.body)) {
         drawText(backBuffer, 333, 240, texts.clickR, 255, 255, 255);
         if (mouse.rightButton == 1) {
             game.stageLoaded = false;
@@ -83,6 +83,11 @@ void clockStep(GameState& game, const KeyState& keys) {
     }
     // Tested after the countdown is drawn: it shows -0.05 once before the end.
     if (run.elapsed > kClockLength) run.timeUp = 1.0f;
+}
+
+bool enemyFinished(const Body& body) {
+    const BodyPart& torso = body.parts[Body::torso];
+    return !hasParent(torso) || !hasArea(torso);
 }
 
 void playFrame(GameState& game, MouseState& mouse, const KeyState& keys, uint32_t frameStart) {

@@ -9,6 +9,11 @@
 #include "keys.h"
 #include "mouse.h"
 
+// The torso has come off, or it can never come off: its rectangle is empty
+// or backwards, so the hand can never be over it (an enemy file emptied in
+// the editor) and the enemy counts as finished from its first frame.
+bool enemyFinished(const Body& body);
+
 // One frame of play; frameStart is the timer value read at the frame's top.
 void playFrame(GameState& game, MouseState& mouse, const KeyState& keys, uint32_t frameStart);
 

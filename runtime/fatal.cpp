@@ -10,6 +10,8 @@
 namespace {
 bool ended = false;
 int exitCode = 1;
+StopHook stopHook = nullptr;
+void* stopContext = nullptr;
 } // namespace
 
 int32_t releaseAll() {
@@ -21,6 +23,11 @@ int32_t releaseAll() {
     return 1;
 }
 
+void setStopHook(StopHook hook, void* context) {
+    stopHook = hook;
+    stopContext = context;
+}
+
 void endRun(int code) {
     if (ended) return;
     ended = true;
@@ -30,6 +37,11 @@ void endRun(int code) {
 
 void fatalStop(const char* text) {
     if (ended) return;
+    // Once only, even if the hook itself ends up here.
+    if (StopHook hook = stopHook) {
+        stopHook = nullptr;
+        hook(stopContext);
+    }
     endRun(1);
     if (!text) return;
     std::fprintf(stderr, "%s\n", text);

@@ -11,11 +11,20 @@
 // Closes the trace and the record of the run and gives the display and the
 // audio device back; safe to call at any time.
 int32_t releaseAll();
+
+// Work a program must not lose: called once, first thing, when the program
+// is stopped (Escape, Pause, close, quit, a file that cannot be loaded), but
+// not at the planned end of a headless run. The editor keeps unsaved
+// rectangles there.
+using StopHook = void (*)(void* context);
+void setStopHook(StopHook hook, void* context);
+
 // Ends the run with `exitCode`: releases everything. Later calls change
 // nothing.
 void endRun(int exitCode);
-// Ends the run with exit code 1 and shows the text (if any) in a message box
-// and on stderr. Nothing when the run has already ended.
+// Runs the stop hook, then ends the run with exit code 1 and shows the text
+// (if any) in a message box and on stderr. Nothing when the run has already
+// ended.
 void fatalStop(const char* text);
 bool runEnded();
 // The ended run's exit code.

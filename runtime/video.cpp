@@ -13,6 +13,7 @@
 #include "language.h"
 #include "model/files.h"
 #include "model/floatconv.h"
+#include "notice.h"
 #include "picture_cache.h"
 #include "pixels/image_scale.h"
 #include "window.h"
@@ -36,7 +37,9 @@ int32_t initVideo(const DisplayOptions& options) {
     return 1;
 }
 
-void flipFrame() { platform::presentFrame(backBuffer.pixels); }
+// The display gets the notices over a copy of the frame; backBuffer stays as
+// drawn.
+void flipFrame() { platform::presentFrame(presentedPixels(backBuffer)); }
 
 void setColorKey(Surface& surface) { surface.colorKey = true; }
 

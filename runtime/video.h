@@ -26,7 +26,8 @@ extern Surface effectsSurface;
 // message.
 int32_t initVideo(const DisplayOptions& options);
 
-// Shows backBuffer (which then is primarySurface). Called by endFrame.
+// Shows backBuffer (which then is primarySurface); notices (notice.h) are
+// drawn over a copy of it, never on it. Called by endFrame.
 void flipFrame();
 
 // Loads a .bmp file into the surface at (x, y), scaled to width x height (a

@@ -10,6 +10,7 @@
 #include "data_fixture.h"
 #include "data_folder.h"
 #include "editor_state.h"
+#include "fatal.h"
 #include "keys.h"
 #include "locked_folder.h"
 #include "menu.h"
@@ -37,6 +38,8 @@ protected:
         clearKeys();
     }
     void TearDown() override {
+        // startEditor gave the runtime this test's editor to keep on a stop.
+        setStopHook(nullptr, nullptr);
         clearKeys();
         DataFolderTest::TearDown();
     }

@@ -25,7 +25,9 @@ if(TARGET game AND TARGET editor)
   add_test(NAME desktop_replay COMMAND ${QMX_DESKTOP}/desktop_replay.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
   add_test(NAME desktop_picture
            COMMAND ${QMX_DESKTOP}/desktop_picture.sh $<TARGET_FILE:game> $<TARGET_FILE:editor> ${QMX_DATA_DIR})
-  set_tests_properties(desktop_game desktop_wm desktop_box desktop_replay desktop_picture PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  add_test(NAME desktop_editor COMMAND ${QMX_DESKTOP}/desktop_editor.sh $<TARGET_FILE:editor> ${QMX_DATA_DIR})
+  set_tests_properties(desktop_game desktop_wm desktop_box desktop_replay desktop_picture desktop_editor
+                       PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
 
 # The project's BMP decoder against SDL's loader, which it replaced.

@@ -9,6 +9,7 @@ qmx_test(test_enemy_file qmx_runtime) # damaged files are also drawn
 qmx_test(test_mouse qmx_runtime)
 qmx_test(test_window qmx_runtime)
 qmx_test(test_video qmx_runtime)
+qmx_test(test_notice qmx_runtime)
 qmx_test(test_cp932 qmx_platform)
 qmx_test(test_trace qmx_runtime)
 qmx_test(test_script qmx_runtime)

@@ -1,7 +1,10 @@
 // The editor program run headless from a script: marking a rectangle and
 // saving it, the menu keys through the real window procedure, a save into a
 // folder that refuses it, the texts in English; and the game playing the
-// enemy the editor saved.
+// enemy the editor saved; unsaved rectangles dropped by an enemy change,
+// LOAD, Escape or closing the window, and brought back with U.
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -176,3 +179,118 @@ TEST_F(EditorRun, EnglishOnRequest) {
 }
 
 } // namespace
+
+namespace {
+
+// The head's rectangle marked as in kMarkHeadAndSave, left unsaved on the
+// head row (frames 0 to 4).
+const char kMarkHead[] =
+    "0 keydown DOWN\n0 keydown DOWN\n0 keydown DOWN\n0 keyup DOWN\n"
+    "1 move -100 -150\n1 press left\n"
+    "2 release left\n"
+    "3 move 60 70\n3 press right\n"
+    "4 release right\n";
+
+// What drops the marked rectangle from frame 5 on, and for a run that goes
+// on, the way back to them: the undo key U (0x55) on enemy 0.
+struct DropCase {
+    const char* name;
+    const char* drop;
+    bool ends;          // the program ends (exit code 1): the next run brings them back
+    const char* back;   // the rest of the run's script
+    int frames;         // of the run
+    int droppedAtFrame; // a frame that shows the file's rectangle
+};
+
+const DropCase kDropCases[] = {
+    {"enemy change", "5 keydown RIGHT\n6 keyup RIGHT\n8 keydown LEFT\n9 keyup LEFT\n", false,
+     "11 keydown 0x55\n12 keyup 0x55\n", 13, 10},
+    {"LOAD", "5 keydown UP\n5 keydown UP\n5 keyup UP\n6 keydown B\n7 keyup B\n", false,
+     "9 keydown 0x55\n10 keyup 0x55\n", 11, 8},
+    {"Escape", "5 keydown ESCAPE\n", true, "", 10, -1},
+    {"closing the window", "5 close\n", true, "", 10, -1},
+};
+
+bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+bool isTinyHead(const TracePart& p) {
+    return p.srcX == kTinyFigure[Body::head].srcX && p.srcY == kTinyFigure[Body::head].srcY &&
+           p.width == kTinyFigure[Body::head].width && p.height == kTinyFigure[Body::head].height;
+}
+
+} // namespace
+
+TEST_F(EditorRun, UnsavedRectanglesDroppedAnyWayComeBackWithU) {
+    const std::string enemyFile = dir + "/body/QMXD_ene 0.dat";
+    const std::string recoveryFile = enemyFile + ".unsaved";
+    const std::vector<unsigned char> saved = readBytes(enemyFile);
+    for (const DropCase& c : kDropCases) {
+        SCOPED_TRACE(c.name);
+        std::remove(recoveryFile.c_str());
+        ProgramResult result;
+        std::vector<Json> lines = run(std::string(kMarkHead) + c.drop + c.back, c.frames, result);
+        expectHeadRect(traceParts(lines.at(4))[Body::head]);
+        if (!c.ends) {
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_TRUE(isTinyHead(traceParts(lines.at(c.droppedAtFrame))[Body::head]));
+            expectHeadRect(traceParts(lines.back())[Body::head]);
+            // Nothing is written while the editor runs: the rectangles wait
+            // in memory for U.
+            EXPECT_FALSE(fileExists(recoveryFile));
+            EXPECT_EQ(readBytes(enemyFile), saved);
+            continue;
+        }
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(lines.size(), 5u);
+        // The enemy file is as it was; the recovery file beside it holds
+        // the whole figure with the marked head, and stderr names it.
+        EXPECT_EQ(readBytes(enemyFile), saved);
+        const std::vector<unsigned char> kept = readBytes(recoveryFile);
+        ASSERT_EQ(kept.size(), 528u);
+        Body body{};
+        decodeBody(body, kept.data(), kept.size());
+        EXPECT_EQ(body.parts[Body::head].srcX, 100.0f);
+        EXPECT_EQ(body.parts[Body::head].width, 60.0f);
+        EXPECT_EQ(body.parts[Body::torso].width, kTinyFigure[Body::torso].width);
+        EXPECT_NE(result.err.find("body/QMXD_ene 0.dat.unsaved"), std::string::npos) << result.err;
+
+        // The next run: the file's rectangles, until U brings the kept ones
+        // back; SAVE then writes them and the recovery file goes.
+        lines = run("1 keydown 0x55\n2 keyup 0x55\n3 keydown B\n4 keyup B\n", 6, result);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(isTinyHead(traceParts(lines.at(0))[Body::head]));
+        expectHeadRect(traceParts(lines.at(1))[Body::head]);
+        EXPECT_FALSE(fileExists(recoveryFile));
+        Body savedNow{};
+        const std::vector<unsigned char> bytes = readBytes(enemyFile);
+        decodeBody(savedNow, bytes.data(), bytes.size());
+        EXPECT_EQ(savedNow.parts[Body::head].srcX, 100.0f);
+        writeBytes(enemyFile, saved);
+    }
+}
+
+TEST_F(EditorRun, NothingUnsavedLeavesNoRecoveryFile) {
+    ProgramResult result;
+    run("1 keydown RIGHT\n2 keyup RIGHT\n4 keydown ESCAPE\n", 10, result);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.empty()) << result.err;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/body"))
+        EXPECT_NE(entry.path().extension(), ".unsaved") << entry.path();
+}
+
+#ifdef GAME_BINARY
+TEST_F(EditorRun, GameNeverReadsARecoveryFile) {
+    // A recovery file of enemy 0 with a head 60 wide; the game plays the
+    // enemy file's 20-pixel head.
+    ProgramResult result;
+    run(std::string(kMarkHead) + "5 keydown ESCAPE\n", 10, result);
+    ASSERT_TRUE(fileExists(dir + "/body/QMXD_ene 0.dat.unsaved"));
+    const std::string gameTrace = dir + "/game.jsonl";
+    const ProgramResult game = runHeadless(
+        GAME_BINARY, dir, 5, writeScript(dir, "1 press left\n2 release left\n"), gameTrace, {"--seed", "1"});
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    const std::vector<Json> lines = readTrace(gameTrace);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(isTinyHead(traceParts(lines[4])[Body::head]));
+}
+#endif

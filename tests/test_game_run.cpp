@@ -1,8 +1,10 @@
 // Headless runs of the real game binary on a tiny data set: the title, each
 // mode, the readouts, the score-attack countdown and its close into the
 // high-score file, the stage cycle, the outline keys, a sound file that
-// cannot be loaded, and all of it in English on request.
+// cannot be loaded, an enemy whose torso can never come off, and all of it
+// in English on request.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -421,4 +423,44 @@ TEST_F(GameRunTest, AGroundOf16ScreensStillLoads) {
     const ProgramResult r = runHeadless(GAME_BINARY, dir, 3, "", dir + "/trace.jsonl");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(readTrace(dir + "/trace.jsonl").size(), 3u);
+}
+
+TEST_F(GameRunTest, EnemyWithoutATorsoToTearOffIsFinishedAtOnce) {
+    // Enemy 0 as the editor's RESET leaves it (every rectangle empty), enemy
+    // 1 with its torso dragged backwards: the hand can never be over either
+    // torso, so each enemy is finished from its first frame and a right
+    // click moves on. Enemy 2 keeps its torso and must be torn as ever.
+    const auto writeEnemy = [this](int n, const Body& body) {
+        unsigned char bytes[kEnemyFileSize];
+        encodeBody(body, bytes);
+        char name[32];
+        std::snprintf(name, sizeof name, "/body/QMXD_ene%2d.dat", n);
+        writeBytes(dir + name, Bytes(bytes, bytes + kEnemyFileSize));
+    };
+    Body emptied{};
+    resetBody(emptied);
+    linkBodyForEdit(emptied);
+    writeEnemy(0, emptied);
+    Body backwards{};
+    for (int i = 1; i < kPartCount; ++i) {
+        backwards.parts[i].srcX = kTinyFigure[i].srcX;
+        backwards.parts[i].srcY = kTinyFigure[i].srcY;
+        backwards.parts[i].width = kTinyFigure[i].width;
+        backwards.parts[i].height = kTinyFigure[i].height;
+    }
+    linkBodyForEdit(backwards);
+    backwards.parts[Body::torso].width = -backwards.parts[Body::torso].width;
+    writeEnemy(1, backwards);
+
+    const auto lines = play(12,
+                            "1 press left\n2 release left\n4 press right\n5 release right\n"
+                            "7 press right\n8 release right\n");
+    EXPECT_NE(findText(traceTexts(lines[2]), "click R button"), nullptr);
+    EXPECT_EQ(traceInt(lines[3], "stage"), 0);
+    EXPECT_EQ(traceInt(lines[4], "stage"), 1);
+    EXPECT_NE(findText(traceTexts(lines[6]), "click R button"), nullptr);
+    EXPECT_EQ(traceInt(lines[7], "stage"), 2);
+    // Enemy 2 has its torso: it waits to be torn apart, right button or not.
+    for (int f = 8; f < 12; ++f) EXPECT_EQ(findText(traceTexts(lines[f]), "click R button"), nullptr) << f;
+    EXPECT_EQ(traceInt(lines[11], "stage"), 2);
 }

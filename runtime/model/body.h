@@ -50,6 +50,9 @@ inline int32_t linkTo(int index) { return index + 1; }
 inline bool hasParent(const BodyPart& part) { return part.parent != kNoParent; }
 // Index of the parent part, or -1 when the part has no link.
 inline int parentIndex(const BodyPart& part) { return part.parent - 1; }
+// Whether the part's sheet rectangle holds any pixel: an empty or backwards
+// rectangle (or one a damaged file made NaN) cuts nothing from the sheet.
+inline bool hasArea(const BodyPart& part) { return part.width > 0.0f && part.height > 0.0f; }
 
 // Parent index of each part once linked (-1: the soul has none).
 extern const int kSkeleton[kPartCount];

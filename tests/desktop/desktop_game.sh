@@ -88,7 +88,7 @@ check_desktop_keys game "$work/game.txt"
 grep -q '"mode":1' "$work/game.jsonl" || fail "the click did not start the game from the title"
 
 start_program "$editor" --windowed --data "$work/data" --record "$work/editor.txt"
-wait_for_window '^ubek_XQ$'
+wait_for_window '^ubek_XQ'
 check_desktop_keys editor "$work/editor.txt"
 
 echo "PASS: windows fit the desktop; a click starts the game; F12 and Alt+Enter work in both programs, no key of theirs reaches them; Escape ends both"

@@ -56,7 +56,7 @@ for renderer in software accelerated; do
 done
 
 start_program "$editor" --windowed --data "$work/data"
-wait_for_window '^ubek_XQ$'
+wait_for_window '^ubek_XQ'
 take_shot editor "$work/editor.png"
 check_picture editor-1x "$work/editor.png" 0
 press_escape
