@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "formats/le_bytes.h"
+#include "formats/riff.h"
 #include "model/files.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr uint32_t kPcmFormatChunk = 16;
 
 int32_t WaveFile::loadFile(const char* fileName) {
     release();
-    if (!readWholeFile(fileName, bytes_) || bytes_.empty() || bytes_.size() > UINT32_MAX) {
+    if (!readWholeFile(fileName, bytes_, kMaxSoundFileBytes) || bytes_.empty()) {
         release();
         return 0;
     }

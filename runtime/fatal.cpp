@@ -5,6 +5,7 @@
 #include "audio.h"
 #include "platform/platform.h"
 #include "record.h"
+#include "screenshot.h"
 #include "trace.h"
 
 namespace {
@@ -18,6 +19,7 @@ int32_t releaseAll() {
     // Written out before anything else can go wrong on the way out.
     closeTrace();
     closeRecord();
+    finishScreenshots();
     closeAudio();
     platform::closeDisplay();
     return 1;
@@ -50,7 +52,8 @@ void fatalStop(const char* text) {
 
 bool runEnded() { return ended; }
 
-int runExitCode() { return exitCode; }
+// A record that could not be written whole says so in the exit code.
+int runExitCode() { return exitCodeAfterRecord(exitCode); }
 
 void resetRunEnd() {
     ended = false;

@@ -5,7 +5,7 @@
 
 #include "formats/glyph_file.h"
 #include "model/files.h"
-#include "platform/platform.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ constexpr const char* kGlyphFile = "font\\glyphs.dat";
 const GlyphSet* readGlyphs() {
     static GlyphSet glyphs;
     std::vector<unsigned char> bytes;
-    const FileStamp stamp = fileStamp(kGlyphFile);
-    if (!stamp.exists || stamp.size > int64_t(kMaxGlyphFileBytes) || !readWholeFile(kGlyphFile, bytes) ||
+    if (!readWholeFile(kGlyphFile, bytes, kMaxGlyphFileBytes) ||
         !parseGlyphFile(bytes.data(), bytes.size(), glyphs)) {
         std::fprintf(stderr, "warning: no Japanese-capable font found; texts are not drawn\n");
         return nullptr;

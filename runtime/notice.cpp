@@ -5,6 +5,7 @@
 #include <string>
 
 #include "font.h"
+#include "platform/machine.h"
 #include "platform/platform.h"
 
 namespace {

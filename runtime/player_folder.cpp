@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "formats/atomic_file.h"
 #include "model/data_files.h"
+#include "platform/machine.h"
 
 namespace fs = std::filesystem;
 
@@ -18,9 +18,6 @@ constexpr const char* kFolderName = "qmx";
 // the build from its install folders (e.g. "../share/qmx").
 constexpr const char* kDataFromProgram = QMX_DATA_FROM_PROGRAM;
 
-// XDG_DATA_HOME counts only when set to an absolute path.
-const char* absoluteOrNull(const char* path) { return path && fs::path(path).is_absolute() ? path : nullptr; }
-
 bool copyFile(const fs::path& from, const fs::path& to, std::string& error) {
     std::ifstream in(from, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -30,7 +27,7 @@ bool copyFile(const fs::path& from, const fs::path& to, std::string& error) {
     }
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
-    if (ec || !replaceFile(to.string(), bytes.data(), bytes.size())) {
+    if (ec || !platform::replaceFile(to.string(), bytes.data(), bytes.size())) {
         error = "cannot write " + to.string() + (ec ? ": " + ec.message() : "");
         return false;
     }
@@ -49,16 +46,9 @@ std::string installedDataFolder(const std::string& programFolder) {
 }
 
 bool playerFolder(std::string& folder, std::string& error) {
-    if (const char* dataHome = absoluteOrNull(std::getenv("XDG_DATA_HOME"))) {
-        folder = (fs::path(dataHome) / kFolderName).string();
-        return true;
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        error = "cannot find a folder for your files: neither XDG_DATA_HOME nor HOME is set";
-        return false;
-    }
-    folder = (fs::path(home) / ".local" / "share" / kFolderName).string();
+    std::string base;
+    if (!platform::userDataFolder(base, error)) return false;
+    folder = (fs::path(base) / kFolderName).string();
     return true;
 }
 
@@ -102,4 +92,16 @@ bool chooseDataFolder(const std::string& programFolder, std::string& folder, std
     if (fillMissingFiles(installed, folder, reason)) return true;
     error = "cannot fill the folder for your files " + folder + " from " + installed + ": " + reason;
     return false;
+}
+
+int sweepStaleTemporaries(const std::string& folder) {
+    const int64_t now = platform::fileClockNowNs();
+    int removed = platform::removeStaleTemporaries(folder, now);
+    std::error_code ec;
+    for (fs::directory_iterator inside(folder, ec), end; !ec && inside != end; inside.increment(ec)) {
+        std::error_code notFolder;
+        if (inside->is_directory(notFolder))
+            removed += platform::removeStaleTemporaries(inside->path().string(), now);
+    }
+    return removed;
 }

@@ -3,7 +3,7 @@
 // an installed program, whose data set lies read-only in the install's share
 // folder, works in the player's own folder $XDG_DATA_HOME/qmx (by default
 // ~/.local/share/qmx), shared by the game and the editor and filled from the
-// installed data set at every start. startRun calls chooseDataFolder once.
+// installed data set at every start (see playerFolder). startRun calls chooseDataFolder once.
 #pragma once
 #include <string>
 
@@ -16,9 +16,10 @@ bool holdsDataSet(const std::string& folder);
 // unpacked or moved install finds its data too.
 std::string installedDataFolder(const std::string& programFolder);
 
-// The player's folder: $XDG_DATA_HOME/qmx when that is an absolute path,
-// else $HOME/.local/share/qmx. Nothing is created. False with a message when
-// neither is set.
+// The player's folder: "qmx" in the machine's folder for a user's data
+// (platform::userDataFolder: $XDG_DATA_HOME/qmx when that is an absolute
+// path, else $HOME/.local/share/qmx; %APPDATA%\qmx on Windows). Nothing is
+// created. False with a message when the machine has no such folder.
 bool playerFolder(std::string& folder, std::string& error);
 
 // Copies every file under `source` that `target` lacks, making the folders
@@ -33,3 +34,11 @@ bool fillMissingFiles(const std::string& source, const std::string& target, std:
 // filled. False with a message when the player's folder cannot be made or
 // filled.
 bool chooseDataFolder(const std::string& programFolder, std::string& folder, std::string& error);
+
+// Removes what runs that were killed left of their saves: temporary files of
+// our naming, written before now by a program that no longer runs, in the
+// folder and the folders just inside it (body/, screenshots/...). A folder
+// there that is a link to another one is swept too: the programs follow
+// such links as the player made them. startRun calls it once the working
+// folder is chosen; returns how many went.
+int sweepStaleTemporaries(const std::string& folder);

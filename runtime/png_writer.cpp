@@ -2,51 +2,10 @@
 
 #include <vector>
 
-#include <png.h>
-
-#include "formats/atomic_file.h"
-#include "pixels/surface.h"
-
-namespace {
-
-// Each 5- or 6-bit channel widened to 8 bits by repeating its high bits.
-void expandRow(const uint16_t* from, std::vector<png_byte>& row) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-        const unsigned v = from[x];
-        const unsigned r = (v >> 11) & 0x1F, g = (v >> 5) & 0x3F, b = v & 0x1F;
-        row[3 * x] = png_byte((r << 3) | (r >> 2));
-        row[3 * x + 1] = png_byte((g << 2) | (g >> 4));
-        row[3 * x + 2] = png_byte((b << 3) | (b >> 2));
-    }
-}
-
-// libpng's output, gathered in memory.
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* bytes = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
-    bytes->insert(bytes->end(), data, data + length);
-}
-
-} // namespace
+#include "platform/machine.h"
 
 bool writePng565(const char* path, const uint16_t* pixels) {
     std::vector<unsigned char> bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
-    }
-    png_set_write_fn(png, &bytes, appendBytes, nullptr);
-    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(3 * kScreenWidth);
-    for (int y = 0; y < kScreenHeight; ++y) {
-        expandRow(pixels + y * kScreenWidth, row);
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
     // Whole or not at all: whoever watches for the file never sees half of it.
-    return replaceFile(path, bytes.data(), bytes.size());
+    return platform::encodePng565(pixels, bytes) && platform::replaceFile(path, bytes.data(), bytes.size());
 }

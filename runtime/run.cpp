@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "fatal.h"
+#include "platform/machine.h"
 #include "player_folder.h"
 #include "record.h"
 #include "script.h"
@@ -71,12 +70,8 @@ bool failStart(const std::string& message) {
 
 bool loadScript(const std::string& path, InputScript& script) {
     if (path.empty()) return true;
-    std::ifstream in(path);
-    if (!in) return failStart("cannot read the script " + path);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    return parseScript(text.str(), script, error) || failStart(error);
+    return readScript(path, script, error) || failStart(error);
 }
 
 // A seed on the command line wins over the script's: the same input can be
@@ -102,7 +97,9 @@ bool enterDataFolder(const RunOptions& o, const char* argv0) {
     if (dir.empty() && !chooseDataFolder(platform::programFolder(argv0), dir, error)) return failStart(error);
     std::error_code ec;
     fs::current_path(dir, ec);
-    return !ec || failStart("cannot use the data folder " + dir + ": " + ec.message());
+    if (ec) return failStart("cannot use the data folder " + dir + ": " + ec.message());
+    sweepStaleTemporaries(".");
+    return true;
 }
 
 } // namespace
@@ -135,7 +132,7 @@ bool parseCommandLine(int argc, char** argv, RunOptions& o, std::string& error) 
         error = "--frames and --shot need --headless";
         return false;
     }
-    return true;
+    return recordSparesScript(o.record, o.script, error);
 }
 
 std::string usageText(const char* program, bool withSeed) {

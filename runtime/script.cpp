@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/machine.h"
+
 namespace {
 
 using platform::Event;
@@ -148,12 +150,41 @@ std::string keyName(int code) {
     return hex;
 }
 
+// A line as a message shows it: cut to a short prefix, bytes that are not
+// printable ASCII written \xNN.
+std::string echo(const std::string& line) {
+    constexpr std::size_t kEchoBytes = 60;
+    std::string shown;
+    std::size_t i = 0;
+    for (; i < line.size() && shown.size() < kEchoBytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            shown += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            shown += hex;
+        }
+    }
+    if (i < line.size()) shown += "...";
+    return shown;
+}
+
+std::string tooLong(int number, const std::string& line) {
+    return "script line " + std::to_string(number) + " is too long (over " + std::to_string(kMaxScriptLine) +
+           " bytes): " + echo(line);
+}
+
 } // namespace
 
 bool parseScript(const std::string& text, InputScript& script, std::string& error) {
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        if (line.size() > kMaxScriptLine) {
+            error = tooLong(number, line);
+            return false;
+        }
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
         std::vector<std::string> w;
@@ -165,12 +196,63 @@ bool parseScript(const std::string& text, InputScript& script, std::string& erro
         const bool understood = w.size() >= 2 && parseInt(w[0], frame) && frame >= 0 &&
                                 (w[1] == "seed" ? takeSeed(w, frame, script, why) : parseEvent(w, parsed));
         if (!understood) {
-            error = "script line " + std::to_string(number) + " not understood: " + line + why;
+            error = "script line " + std::to_string(number) + " not understood: " + echo(line) + why;
             return false;
         }
         for (const Event& e : parsed) script.events.push_back({int(frame), e});
     }
     return true;
+}
+
+bool readScript(const std::string& path, InputScript& script, std::string& error) {
+    const std::string tooLarge =
+        "the script " + path + " is too large (over " + std::to_string(kMaxScriptBytes >> 20) + " MiB)";
+    const platform::FileStatus status = platform::fileStatus(path);
+    if (status.regular && uint64_t(status.size) > kMaxScriptBytes) {
+        error = tooLarge;
+        return false;
+    }
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    // Read in blocks, the bounds checked as the text comes: a stream without
+    // end (/dev/zero) is refused at its first long line.
+    std::string text;
+    std::size_t lineStart = 0;
+    int number = 1;
+    char block[65536];
+    bool ok = true;
+    for (;;) {
+        const std::size_t got = std::fread(block, 1, sizeof block, in);
+        if (got == 0) {
+            if (std::ferror(in)) {
+                error = "cannot read the script " + path;
+                ok = false;
+            }
+            break;
+        }
+        if (text.size() + got > kMaxScriptBytes) {
+            error = tooLarge;
+            ok = false;
+            break;
+        }
+        const std::size_t from = text.size();
+        text.append(block, got);
+        for (std::size_t i = from; i < text.size(); ++i) {
+            if (text[i] != '\n') continue;
+            lineStart = i + 1;
+            ++number;
+        }
+        if (text.size() - lineStart > kMaxScriptLine) {
+            error = tooLong(number, text.substr(lineStart, kMaxScriptLine + 1));
+            ok = false;
+            break;
+        }
+    }
+    std::fclose(in);
+    return ok && parseScript(text, script, error);
 }
 
 bool parseScript(const std::string& text, std::vector<platform::ScriptedEvent>& events, std::string& error) {

@@ -128,6 +128,9 @@ static const CachedPicture* findOrDecode(const char* fileName, int32_t width, in
     // is read is read again next time.
     const FileStamp stamp = fileStamp(fileName);
     decoded = false;
+    // A FIFO or a device at a picture's name is refused before it is opened
+    // (opening a FIFO would wait for a writer).
+    if (stamp.exists && !stamp.regular) return nullptr;
     if (const CachedPicture* cached = findPicture(key, width, height, stamp)) return cached;
     if (!stamp.exists || !decodePicture(fileName, stamp.size, width, height, fresh)) return nullptr;
     decoded = true;

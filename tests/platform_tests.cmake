@@ -26,7 +26,8 @@ if(TARGET game AND TARGET editor)
   add_test(NAME desktop_picture
            COMMAND ${QMX_DESKTOP}/desktop_picture.sh $<TARGET_FILE:game> $<TARGET_FILE:editor> ${QMX_DATA_DIR})
   add_test(NAME desktop_editor COMMAND ${QMX_DESKTOP}/desktop_editor.sh $<TARGET_FILE:editor> ${QMX_DATA_DIR})
-  set_tests_properties(desktop_game desktop_wm desktop_box desktop_replay desktop_picture desktop_editor
+  add_test(NAME desktop_shots COMMAND ${QMX_DESKTOP}/desktop_shots.sh $<TARGET_FILE:game> ${QMX_DATA_DIR})
+  set_tests_properties(desktop_game desktop_wm desktop_box desktop_replay desktop_picture desktop_editor desktop_shots
                        PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
 

@@ -266,14 +266,17 @@ TEST_F(EnemyFileTest, FailedSaveReportsFalseAndKeepsTheOldFile) {
     EXPECT_FALSE(saveBody(body, 3));
     EXPECT_FALSE(fs::exists("body"));
 
-    // The new file cannot be created beside the old one (its temporary name
-    // is taken by a folder).
+    // The old fixed temporary name is taken by a folder: the save's own
+    // temporary file has a name of its own, so the save goes through and the
+    // folder is left alone.
     fs::create_directory("body");
     writeBytes(path(3), old);
     fs::create_directory(path(3) + ".tmp");
-    EXPECT_FALSE(saveBody(body, 3));
-    EXPECT_EQ(readBytes(path(3)), old);
+    EXPECT_TRUE(saveBody(body, 3));
+    EXPECT_EQ(readBytes(path(3)).size(), 528u);
+    EXPECT_TRUE(fs::is_directory(path(3) + ".tmp"));
     fs::remove_all(path(3) + ".tmp");
+    writeBytes(path(3), old);
 
     // The old file's name is a folder: nothing can replace it.
     fs::create_directory(path(4));

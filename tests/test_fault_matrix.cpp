@@ -6,6 +6,7 @@
 // on (a damaged enemy file or high score is read as far as it goes). Never a
 // signal, a hang, or a file changed that the run had no business writing.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -331,6 +332,92 @@ TEST_F(FaultMatrix, NoDisplayIsAClearStop) {
         }
     }
     EXPECT_EQ(changedFiles(before, snapshot(dir)), "");
+}
+
+// --- Things planted in the working folder ----------------------------------
+
+// What someone who can write into a shared working folder may leave there:
+// links at the names saves once used for their temporary files, FIFOs and
+// devices at data names, a sparse giant of a sound, temporaries of ours that
+// a killed run left. Each row: the victim a link points at is untouched, no
+// hang, and the run ends as it should.
+TEST_F(FaultMatrix, PlantedNamesNeitherRedirectAWriteNorHangARead) {
+    const std::string victim = scratch.file("victim");
+    const Bytes victimBytes(9, 0x5A);
+    const std::string scoreAttack = "1 press right\n2 release right\n610 keydown SPACE\n611 keyup SPACE\n";
+    enum Program { Game, Editor };
+    struct Row {
+        const char* name;
+        const char* at; // in the working folder
+        enum { Link, Fifo, DevZero, Sparse, StaleOfOurs } what;
+        Program program;
+        std::string script;
+        int frames;
+        const char* stopsNaming; // nullptr: plays to its end
+    } rows[] = {
+        {"a link at the high score's old temporary name", "QMX_j.dat.tmp", Row::Link, Game, scoreAttack, 615,
+         nullptr},
+        {"a link at an enemy file's old temporary name", "body/QMXD_ene 0.dat.tmp", Row::Link, Editor,
+         "1 keydown B\n6 keyup B\n", 8, nullptr},
+        {"a FIFO as the high score", "QMX_j.dat", Row::Fifo, Game, kGameScript, kGameFrames, nullptr},
+        {"a FIFO as an enemy file", "body/QMXD_ene 0.dat", Row::Fifo, Editor, kEditorScript, kEditorFrames,
+         nullptr},
+        {"a FIFO as a sound", "wave2/Kill.wav", Row::Fifo, Game, kGameScript, kGameFrames, "wave2/Kill.wav"},
+        {"a FIFO as a picture", "lion.bmp", Row::Fifo, Editor, kEditorScript, kEditorFrames, "lion.bmp"},
+        {"/dev/zero as a sound", "wave2/Kill.wav", Row::DevZero, Game, kGameScript, kGameFrames,
+         "wave2/Kill.wav"},
+        {"a sparse sound of 1 GiB", "wave2/Kill.wav", Row::Sparse, Game, kGameScript, kGameFrames,
+         "wave2/Kill.wav"},
+        {"a temporary file of ours a killed run left", "QMX_j.dat.qmx-4194999-0badf00d.tmp", Row::StaleOfOurs,
+         Game, kGameScript, kGameFrames, nullptr},
+    };
+    for (const Row& row : rows) {
+        writeMatrixDataSet(dir);
+        writeBytes(victim, victimBytes);
+        const std::string at = path(row.at);
+        fs::remove(at);
+        switch (row.what) {
+        case Row::Link: fs::create_symlink(victim, at); break;
+        case Row::Fifo: ASSERT_EQ(mkfifo(at.c_str(), 0644), 0) << row.name; break;
+        case Row::DevZero: fs::create_symlink("/dev/zero", at); break;
+        case Row::Sparse:
+            writeBytes(at, wavBytesOf(1, 1, 22050, 16, 1000));
+            fs::resize_file(at, std::uintmax_t(1) << 30);
+            break;
+        case Row::StaleOfOurs:
+            writeBytes(at, Bytes(7, 0xEE));
+            fs::last_write_time(at, fs::file_time_type::clock::now() - std::chrono::hours(1));
+            writeBytes(path("notes.tmp"), Bytes(3, 0x01)); // the player's own: kept
+            break;
+        }
+        const ProgramResult r =
+            row.program == Game ? runGame(row.script, row.frames) : runEditor(row.script, row.frames);
+        EXPECT_FALSE(r.timedOut) << row.name << ": a hang";
+        EXPECT_EQ(r.signal, 0) << row.name << ": " << r.err;
+        EXPECT_EQ(readBytes(victim), victimBytes) << row.name << ": written through the link";
+        if (row.stopsNaming) {
+            EXPECT_EQ(r.exitCode, 1) << row.name;
+            EXPECT_NE(r.err.find(std::string(row.stopsNaming) + " ファイルが見つかりません"),
+                      std::string::npos)
+                << row.name << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << row.name << ": " << r.err;
+            EXPECT_EQ(tracedFrames(), std::size_t(row.frames)) << row.name;
+        }
+        if (row.what == Row::Link) {
+            EXPECT_TRUE(fs::is_symlink(at)) << row.name << ": the planted link is left as it is";
+            const std::string saved =
+                row.program == Game ? path(kHighScoreFile) : path("body/QMXD_ene 0.dat");
+            EXPECT_FALSE(fs::is_symlink(saved)) << row.name << ": the saved file became a link";
+            EXPECT_TRUE(fs::is_regular_file(saved)) << row.name;
+        }
+        if (row.what == Row::StaleOfOurs) {
+            EXPECT_FALSE(fs::exists(at)) << row.name << ": still there";
+            EXPECT_TRUE(fs::exists(path("notes.tmp"))) << row.name << ": a file not ours was removed";
+            fs::remove(path("notes.tmp"));
+        }
+        fs::remove(at);
+    }
 }
 
 } // namespace

@@ -24,10 +24,24 @@
 
 #include "data_fixture.h"
 #include "data_folder.h"
+#include "platform/machine.h"
 #include "program_run.h"
 #include "temp_dir.h"
 
 namespace {
+
+// The temporary files of our naming beside `target`.
+std::vector<std::string> temporariesOf(const std::string& target) {
+    std::vector<std::string> found;
+    namespace fs = std::filesystem;
+    const std::string base = fs::path(target).filename().string();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(target).parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(base + ".", 0) == 0 && platform::isTemporaryName(name)) found.push_back(name);
+    }
+    return found;
+}
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
@@ -145,7 +159,7 @@ protected:
             else
                 ADD_FAILURE() << s.name << " round " << round << ": a torn file of " << onDisk.size()
                               << " bytes";
-            if (fs::exists(path(s.file) + ".tmp")) ++tally.tempLeft;
+            if (!temporariesOf(path(s.file)).empty()) ++tally.tempLeft;
         }
         std::printf("%s: %d kills during saves: %d left the old file, %d the new one, %d a temp file\n",
                     s.name, rounds, tally.old, tally.fresh, tally.tempLeft);
@@ -158,14 +172,19 @@ protected:
     void expectCleanSaveAfterKill(const Saver& s, const Bytes& old, const Bytes& fresh) {
         const std::string target = path(s.file);
         writeBytes(target, old);
-        writeBytes(target + ".tmp", Bytes(7, 0xEE)); // as a kill leaves it
+        // As a kill leaves it: a temporary file of a program that no longer
+        // runs (no pid is that high), written before the next run starts.
+        const std::string stale = target + ".qmx-4194999-0badf00d.tmp";
+        writeBytes(stale, Bytes(7, 0xEE));
+        fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(5));
         fs::remove(log);
         const ProgramResult r =
             runProgram(s.program, args(s, writeScript("finished.txt", s.finishedScript), s.finishedFrames),
                        dir, 60, shimEnv(0));
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(readBytes(target), fresh) << s.name;
-        EXPECT_FALSE(fs::exists(target + ".tmp")) << s.name << ": the stale temp file is still there";
+        EXPECT_FALSE(fs::exists(stale)) << s.name << ": the stale temp file is still there";
+        EXPECT_TRUE(temporariesOf(target).empty()) << s.name << ": a temp file is left";
 
         const std::string file = fs::canonical(target).string();
         const std::string folder = fs::path(file).parent_path().string();
@@ -175,8 +194,10 @@ protected:
             if (lines[i] != "rename " + file) continue;
             ++renames;
             ASSERT_GE(i, 1u);
-            EXPECT_EQ(lines[i - 1], "fsync " + file + ".tmp")
-                << s.name << ": the data is synced before the rename";
+            const std::string synced = lines[i - 1];
+            EXPECT_TRUE(synced.rfind("fsync " + file + ".", 0) == 0 &&
+                        platform::isTemporaryName(fs::path(synced).filename().string()))
+                << s.name << ": the data is synced before the rename, not " << synced;
             ASSERT_LT(i + 2, lines.size()) << s.name << ": nothing synced after the rename";
             EXPECT_EQ(lines[i + 1], "begin " + folder) << s.name;
             EXPECT_EQ(lines[i + 2], "fsync " + folder) << s.name << ": the folder is synced after the rename";

@@ -13,6 +13,7 @@
 #include "formats/glyph_file.h"
 #include "game_texts.h"
 #include "language.h"
+#include "platform/machine.h"
 #include "platform/platform.h"
 
 namespace {

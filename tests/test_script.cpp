@@ -1,13 +1,16 @@
 // The headless input script: every event form, comments and blank lines,
-// and lines that are not understood.
+// lines that are not understood, and the bounds of a script file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "mouse.h"
 #include "platform/platform.h"
 #include "script.h"
+#include "temp_dir.h"
 #include "window.h"
 
 namespace {
@@ -153,6 +156,54 @@ TEST(Script, NumbersOutsideTheirRangeAreRejected) {
 TEST(Script, NumbersAreDecimalEvenWithLeadingZeros) {
     EXPECT_EQ(parse("010 movex 010"), std::vector<std::string>{"10 mouse 0 10"});
     EXPECT_EQ(parse("08 close"), std::vector<std::string>{"8 close"});
+}
+
+// A script file from outside is read within its bounds, and a bad line is
+// echoed short, with what the terminal would act on escaped.
+TEST(Script, FilesAreReadWithinTheirBounds) {
+    TempDir dir("qmx_script_");
+    auto write = [&dir](const std::string& name, const std::string& text) {
+        std::ofstream(dir.file(name), std::ios::binary) << text;
+        return dir.file(name);
+    };
+    const std::string sparse = write("sparse.txt", "");
+    std::filesystem::resize_file(sparse, kMaxScriptBytes + 1);
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* says; // nullptr: read and parsed
+    } cases[] = {
+        {"a good script", write("good.txt", "0 seed 3\n1 press left\n2 release left\n"), nullptr},
+        {"a line at the bound",
+         write("long comment.txt", "1 close #" + std::string(kMaxScriptLine - 9, 'x') + "\n"), nullptr},
+        {"endless zeros", "/dev/zero", "script line 1 is too long"},
+        {"a line of 5 MB", write("one line.txt", std::string(5 << 20, 'a')), "script line 1 is too long"},
+        {"a long line later", write("later.txt", "1 close\n2 quit\n" + std::string(kMaxScriptLine + 1, '7')),
+         "script line 3 is too long"},
+        {"a sparse file over the bound", sparse, "is too large"},
+        {"a missing file", dir.file("none.txt"), "cannot read the script"},
+        {"a folder", dir.path(), "cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_EQ(readScript(c.path, script, error), c.says == nullptr) << c.name << ": " << error;
+        if (c.says) {
+            EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+            EXPECT_LT(error.size(), 200u) << c.name << ": the message echoes too much";
+        }
+    }
+}
+
+TEST(Script, ABadLineIsEchoedShortAndEscaped) {
+    std::vector<ScriptedEvent> events;
+    std::string error;
+    const std::string line = "0 jump \x1b[2J\x01\xff" + std::string(300, 'z');
+    EXPECT_FALSE(parseScript("0 close\n" + line + "\n", events, error));
+    EXPECT_EQ(error.rfind("script line 2 not understood: 0 jump \\x1B[2J\\x01\\xFFzzz", 0), 0u) << error;
+    EXPECT_LT(error.size(), 120u) << error;
+    EXPECT_EQ(error.find('\x1b'), std::string::npos);
+    EXPECT_EQ(error.substr(error.size() - 3), "...");
 }
 
 } // namespace

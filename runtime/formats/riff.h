@@ -40,6 +40,10 @@ constexpr uint32_t kMinSoundRate = 4000;
 constexpr uint32_t kMaxSoundRate = 192000;
 constexpr uint16_t kMaxSoundChannels = 2;
 constexpr uint32_t kMaxSoundSeconds = 5;
+// The largest wave file read at all, told by its size before its body is
+// read: the samples of the longest sound effect (192,000 Hz, stereo, 32 bits,
+// 5 s: 7,680,000 bytes) with room for other chunks.
+constexpr uint32_t kMaxSoundFileBytes = 16u << 20;
 
 // The sample type of a "fmt " chunk (`fmt` points at its `length` bytes):
 // its format tag, or, for WAVE_FORMAT_EXTENSIBLE (0xFFFE, which tools write

@@ -15,20 +15,24 @@ std::string nativePath(const char* name);
 // found.
 struct FileStamp {
     bool exists = false;
+    bool regular = false; // not a folder, a FIFO or a device
     int64_t size = 0;
-    int64_t modifiedNs = 0, changedNs = 0; // Windows: seconds only
-    uint64_t device = 0, inode = 0;        // Windows: no inode
+    int64_t modifiedNs = 0, changedNs = 0; // as platform::FileStatus
+    uint64_t device = 0, inode = 0;
 };
 bool operator==(const FileStamp& a, const FileStamp& b);
 FileStamp fileStamp(const char* name);
 
 // Reads at most `capacity` bytes from the start of the file; returns how many
-// were read, or -1 when the file cannot be opened.
+// were read, or -1 when the file cannot be opened or is no regular file (a
+// FIFO or a device is refused without waiting on it).
 long readFilePrefix(const char* name, void* buffer, std::size_t capacity);
 
-// Reads the whole file; false when it cannot be opened or read.
-bool readWholeFile(const char* name, std::vector<unsigned char>& bytes);
+// Reads the whole file; false when it cannot be opened or read, is no
+// regular file, or holds more than `maxSize` bytes (told by its size before
+// anything is read).
+bool readWholeFile(const char* name, std::vector<unsigned char>& bytes, std::size_t maxSize);
 
 // Replaces the file with `size` bytes so that it is always whole, old or new
-// (see formats/atomic_file.h). False when any step failed.
+// (see platform/machine.h). False when any step failed.
 bool writeFileAtomic(const char* name, const void* data, std::size_t size);

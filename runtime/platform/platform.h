@@ -193,12 +193,6 @@ inline bool playVoice(int index) { return backend().playVoice(index); }
 inline void closeAudio() { backend().closeAudio(); }
 inline void drive(const LoopHooks& hooks) { backend().drive(hooks); }
 
-// --- Files and texts -------------------------------------------------------
-// Shift-JIS (code page 932, where 0x5C is a backslash, not a yen sign) to
-// UTF-8; bytes that cannot be decoded become U+FFFD.
-std::string cp932ToUtf8(const std::string& text);
-// The folder holding the running program, ending in a separator; `argv0`
-// is the fallback where the system cannot tell.
-std::string programFolder(const char* argv0);
+// Files, folders and texts are the machine's services: platform/machine.h.
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include "formats/atomic_file.h"
+#include "platform/machine.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +21,8 @@ bool sameContent(const fs::path& path, const std::vector<uint8_t>& bytes) {
 WriteResult replaceAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    return replaceFile(path.string(), bytes.data(), bytes.size()) ? WriteResult::written
-                                                                  : WriteResult::failed;
+    return platform::replaceFile(path.string(), bytes.data(), bytes.size()) ? WriteResult::written
+                                                                            : WriteResult::failed;
 }
 
 } // namespace

@@ -6,7 +6,10 @@
   BMP decoder with SDL's loader);
 - game/ and editor/ include nothing from runtime/platform/;
 - each runtime layer includes only the layers below it
-  (formats < model < pixels < platform < runtime);
+  (machine < formats < model < pixels < platform < runtime); the machine's
+  services are runtime/platform/machine.h and runtime/platform/machine/;
+- formats/ and model/ include no OS header and ask no preprocessor which
+  machine they are built for: the machine stands behind platform/machine.h;
 - the runtime's modules include each other without a cycle;
 - outside runtime/platform/ (tests and benchmarks aside, which measure the
   platform's own parts), nothing includes a backend or a platform helper,
@@ -26,11 +29,22 @@ SOURCE = re.compile(r"\.(c|cc|cpp|h|hpp)$")
 SKIP = {"build", ".git", "node_modules"}
 
 # What each runtime layer may include, by the folder prefix of the header.
-LAYERS = ["formats", "model", "pixels", "platform", "runtime"]
+LAYERS = ["machine", "formats", "model", "pixels", "platform", "runtime"]
 SDL_ALLOWED = ("runtime/platform/", "bench/floor/", "bench/frame_probe/", "tests/test_bmp_reader_sdl.cpp")
 SEAM_HEADERS = ("platform/platform.h", "platform/machine.h")
 BACKEND_NAME = re.compile(r"\b((sdl|headless|win32|web)Backend\b|platform::(sdl|headless|win32|web)::|isHeadless)")
 MACHINE_HEADER = re.compile(r"^(windows|winbase|winuser|mmsystem|dsound|wincodec|shlobj|emscripten)(\.h|/)", re.I)
+MACHINE_FILES = ("runtime/platform/machine.h", "runtime/platform/machine/")
+
+# Layers that promise no dependency on the machine, and what would break it:
+# an OS header or a question to the preprocessor about the machine.
+MACHINE_FREE = ("runtime/formats/", "runtime/model/")
+OS_HEADER = re.compile(
+    r"^(windows|winbase|winnt|io|direct|shlobj|shellapi|wincodec|objbase|unistd|fcntl|dirent|dlfcn|"
+    r"iconv|pthread|poll|termios|emscripten|png|SDL)\.h$|^(sys|emscripten|linux|mach)/",
+    re.I)
+MACHINE_MACRO = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif)\b.*\b(_WIN32|_WIN64|__EMSCRIPTEN__|__linux__|"
+                           r"__APPLE__|__unix__|_MSC_VER|__MINGW32__)\b", re.M)
 
 
 def sources():
@@ -42,12 +56,18 @@ def sources():
                 yield os.path.relpath(path, ROOT).replace(os.sep, "/")
 
 
-def includes(path):
+def text_of(path):
     with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
-        return INCLUDE.findall(f.read())
+        return f.read()
+
+
+def includes(path):
+    return INCLUDE.findall(text_of(path))
 
 
 def layer_of_file(path):
+    if path.startswith(MACHINE_FILES):
+        return "machine"
     if not path.startswith("runtime/"):
         return None
     rest = path[len("runtime/"):]
@@ -55,6 +75,8 @@ def layer_of_file(path):
 
 
 def layer_of_include(name):
+    if name == "platform/machine.h" or name.startswith("platform/machine/"):
+        return "machine"
     head = name.split("/")[0] if "/" in name else None
     if head in LAYERS:
         return head
@@ -79,6 +101,13 @@ def check(files):
             mine, theirs = layer_of_file(path), layer_of_include(name)
             if mine and theirs and LAYERS.index(theirs) > LAYERS.index(mine):
                 breaches.append(f"{path}: includes {name}; layer {mine} may not use layer {theirs}")
+            if path.startswith(MACHINE_FREE) and OS_HEADER.search(name):
+                breaches.append(f"{path}: includes {name}; formats/ and model/ reach the machine through "
+                                "platform/machine.h only")
+        if path.startswith(MACHINE_FREE):
+            for m in MACHINE_MACRO.finditer(text_of(path)):
+                breaches.append(f"{path}: asks which machine it is built for ({m.group(0).strip()}); "
+                                "that belongs behind platform/machine.h")
     for path in files:
         if path.startswith(("runtime/platform/", "tests/", "bench/")):
             continue

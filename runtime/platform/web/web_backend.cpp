@@ -65,6 +65,4 @@ extern const Backend webBackend = {
     web::drive,
 };
 
-std::string programFolder(const char*) { return "/"; }
-
 } // namespace platform

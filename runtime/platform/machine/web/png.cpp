@@ -1,16 +1,18 @@
-// writePng565 where no libpng is at hand (the browser build): a plain PNG
-// whose image data is zlib's "stored" blocks, no compression. Any PNG reader
-// decodes the same pixels as from the libpng build's files; the replay check
+// PNG encoding in the browser build, where no libpng is at hand offline: a
+// plain PNG whose image data is zlib's "stored" blocks, no compression. Any
+// PNG reader decodes the same pixels as from libpng's files; the replay check
 // compares shots by their pixels.
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "formats/atomic_file.h"
-#include "pixels/surface.h"
-#include "png_writer.h"
+#include "platform/machine.h"
+
+namespace platform {
 
 namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
 
 uint32_t crc32(const unsigned char* data, std::size_t size, uint32_t crc = 0) {
     static const std::array<uint32_t, 256> table = [] {
@@ -41,14 +43,14 @@ void chunk(std::vector<unsigned char>& out, const char type[4], const std::vecto
 
 } // namespace
 
-bool writePng565(const char* path, const uint16_t* pixels) {
+bool encodePng565(const uint16_t* pixels, std::vector<unsigned char>& png) {
     // Rows of filter byte 0 and RGB, each channel widened by repeating its high bits.
     std::vector<unsigned char> raw;
-    raw.reserve(std::size_t(kScreenHeight) * (1 + 3 * kScreenWidth));
-    for (int y = 0; y < kScreenHeight; ++y) {
+    raw.reserve(std::size_t(kHeight) * (1 + 3 * kWidth));
+    for (int y = 0; y < kHeight; ++y) {
         raw.push_back(0);
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const unsigned v = pixels[y * kScreenWidth + x];
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned v = pixels[y * kWidth + x];
             const unsigned r = (v >> 11) & 0x1F, g = (v >> 5) & 0x3F, b = v & 0x1F;
             raw.push_back(static_cast<unsigned char>((r << 3) | (r >> 2)));
             raw.push_back(static_cast<unsigned char>((g << 2) | (g >> 4)));
@@ -74,14 +76,15 @@ bool writePng565(const char* path, const uint16_t* pixels) {
     }
     put32(z, (b << 16) | a);
 
-    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png.assign({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
     std::vector<unsigned char> header;
-    put32(header, kScreenWidth);
-    put32(header, kScreenHeight);
+    put32(header, kWidth);
+    put32(header, kHeight);
     header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, no interlace
     chunk(png, "IHDR", header);
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
-    // Whole or not at all: whoever watches for the file never sees half of it.
-    return replaceFile(path, png.data(), png.size());
+    return true;
 }
+
+} // namespace platform

@@ -1,30 +1,11 @@
-// Shift-JIS texts to UTF-8 with the system's own converter.
-#include "platform/platform.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
+// Shift-JIS (CP932) texts to UTF-8 with the C library's iconv.
 #include <iconv.h>
 
 #include <cerrno>
-#endif
+
+#include "platform/machine.h"
 
 namespace platform {
-
-#ifdef _WIN32
-
-std::string cp932ToUtf8(const std::string& text) {
-    if (text.empty()) return text;
-    const int n = MultiByteToWideChar(932, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(n, L'\0');
-    MultiByteToWideChar(932, 0, text.data(), int(text.size()), &wide[0], n);
-    const int m = WideCharToMultiByte(CP_UTF8, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
-    std::string out(m, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), n, &out[0], m, nullptr, nullptr);
-    return out;
-}
-
-#else
 
 std::string cp932ToUtf8(const std::string& text) {
     static iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -47,7 +28,5 @@ std::string cp932ToUtf8(const std::string& text) {
     }
     return out;
 }
-
-#endif
 
 } // namespace platform

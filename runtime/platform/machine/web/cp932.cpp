@@ -1,11 +1,12 @@
 // Shift-JIS texts to UTF-8 in the browser and under node: their own
 // TextDecoder('shift_jis') decodes code page 932 (the C library here has no
-// such converter).
+// such converter). An invalid sequence becomes U+FFFD, as the contract
+// asks (the decoder is not fatal).
 #include <emscripten.h>
 
 #include <cstdlib>
 
-#include "platform/platform.h"
+#include "platform/machine.h"
 
 // clang-format off
 EM_JS(char*, qmx_decode_cp932, (const unsigned char* bytes, int length), {

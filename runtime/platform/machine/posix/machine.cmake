@@ -1,0 +1,6 @@
+# PNG encoding through libpng; iconv and the rest come with the C library.
+pkg_check_modules(QMX_MACHINE_POSIX REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(qmx_machine PRIVATE PkgConfig::QMX_MACHINE_POSIX)
+# The screenshot writer's thread.
+find_package(Threads REQUIRED)
+target_link_libraries(qmx_machine PUBLIC Threads::Threads)

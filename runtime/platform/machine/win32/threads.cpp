@@ -1,0 +1,24 @@
+// Background work on a thread of its own (see platform/machine.h).
+#include <thread>
+
+#include "platform/machine.h"
+
+namespace platform {
+
+struct Thread {
+    std::thread thread;
+};
+
+Thread* startThread(void (*work)(void* context), void* context) {
+    Thread* started = new Thread;
+    started->thread = std::thread(work, context);
+    return started;
+}
+
+void joinThread(Thread* thread) {
+    if (!thread) return;
+    thread->thread.join();
+    delete thread;
+}
+
+} // namespace platform
