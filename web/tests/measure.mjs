@@ -3,9 +3,10 @@
 //   canvas, each time in a browser with a fresh profile (nothing cached);
 // - downloads: every byte a page's first visit transfers, as sent
 //   (compressed by the server, as a static host does);
-// - the main thread's work per frame in play (the frame callback: input,
-//   the program's frame, the present), over bench/eight_enemies.script
-//   replayed in the page at real speed, through all eight enemies.
+// - the frame rate in play, and the main thread's work per frame (the frame
+//   callback: input, the program's frame, the present), over
+//   bench/eight_enemies.script replayed in the page at real speed, through
+//   all eight enemies.
 // usage: node web/tests/measure.mjs [--check all|downloads] [--starts N] [--frames N]
 //   --check all: exit 1 when a budget is not held (cold start < 1.5 s,
 //   downloads < 1.5 MB, frame work p99 < 2 ms); --check downloads: only the
@@ -63,7 +64,14 @@ for (const path of ["index.html?lang=en", "editor.html?lang=en"]) {
     await page.setViewport({ width: 800, height: 660 });
     await page.evaluateOnNewDocument((text) => { window.qmxTestScript = text; }, script);
     await page.goto(site.url + "index.html?lang=en&seed=5");
+    // The frame rate over the run, from frame 20 on (the start settled).
+    const clock = () => page.evaluate(() => [performance.now(), window.qmxFrame]);
+    await page.waitForFunction(() => window.qmxFrame >= 20, { timeout: 30000, polling: 50 });
+    const [firstMs, firstFrame] = await clock();
     await page.waitForFunction((n) => window.qmxFrame >= n, { timeout: (playFrames * 50 + 30000), polling: 500 }, playFrames);
+    const [lastMs, lastFrame] = await clock();
+    console.log(`play: ${((lastFrame - firstFrame) * 1000 / (lastMs - firstMs)).toFixed(2)} frames a second ` +
+                `(${lastFrame - firstFrame} frames in ${((lastMs - firstMs) / 1000).toFixed(2)} s; the program's own: 20)`);
     const [allWork, allPresent] = await page.evaluate(() => [window.Module.qmx.state.workMs.slice(),
                                                               window.Module.qmx.state.presentWorkMs.slice()]);
     const work = allWork.slice(2);
