@@ -89,19 +89,6 @@ bool writeAll(int fd, const unsigned char* from, std::size_t size) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    const std::string::size_type slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The folder's own entry list, so a rename is on the disk too.
-void flushFolderOf(const std::string& path) {
-    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    ::close(fd);
-}
-
 constexpr const char* kTempMark = ".qmx-";
 constexpr const char* kTempEnd = ".tmp";
 
@@ -124,13 +111,15 @@ int createTemporary(const std::string& path, std::string& temp) {
     return -1;
 }
 
-// Writes the bytes to a new temporary file beside `path`, flushed to the
-// disk; false (and nothing left behind) when any step failed.
+// Writes the bytes to a new temporary file beside `path`; false (and nothing
+// left behind) when any step failed. No fsync here: emscripten's (with
+// Asyncify) syncs the file's mount, which node's raw files do not have (it
+// throws), and the page's files are in memory: what lasts there is the
+// IndexedDB copy, synced by persist.
 bool writeTemporary(const std::string& path, const void* data, std::size_t size, std::string& temp) {
     const int fd = createTemporary(path, temp);
     if (fd < 0) return false;
     bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size);
-    ok = fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok) ::unlink(temp.c_str());
     return ok;
@@ -208,7 +197,6 @@ bool replaceFile(const std::string& path, const void* data, std::size_t size) {
         ::unlink(temp.c_str());
         return false;
     }
-    flushFolderOf(path);
     return qmx_persist(path.c_str()) != 0;
 }
 
@@ -220,7 +208,6 @@ bool createNewFile(const std::string& path, const void* data, std::size_t size, 
         ::unlink(temp.c_str());
         return false;
     }
-    flushFolderOf(path);
     return qmx_persist(path.c_str()) != 0;
 }
 

@@ -1,7 +1,8 @@
 // The folders a program starts from in the browser build: the program lies
 // at the root of emscripten's file system (the page's data set is /data);
-// the user's data folder is found as on a POSIX machine (XDG): under node
-// the machine's own, in a page emscripten's HOME (/home/web_user).
+// the user's data folder is found as on a POSIX machine (XDG), in
+// emscripten's environment (HOME is /home/web_user, in a page and under
+// node alike).
 #include <cstdlib>
 #include <filesystem>
 
