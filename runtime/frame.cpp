@@ -28,6 +28,10 @@ struct Loop {
     FrameFunction frame = nullptr;
     void* state = nullptr;
     uint32_t frameStart = 0;
+    // A machine that calls back: when the next frame is due. Frames keep
+    // their own schedule (20 a second however the callbacks fall); one more
+    // than a frame late (a pause, a busy machine) starts the schedule anew.
+    uint32_t nextDue = kFramePeriod;
     bool pauseShown = false;
 };
 Loop loop;
@@ -78,12 +82,20 @@ bool waitFrame(void*) {
 }
 
 // A machine that calls back: messages as they come, and a frame once its
-// time has come and the window is not away (or to end the run).
+// time has come and the window is not away (or to end the run). A callback
+// comes about every 16.7 ms, so "50 ms after the last frame's start" would
+// often wait for a fourth one (66.7 ms); due times 50 ms apart keep 20
+// frames a second.
 bool pollFrame(void*) {
     handleWaitingMessages();
     if (runEnded()) return true;
     showPaused(platform::paused());
-    return !loop.pauseShown && !(platform::ticks() < loop.frameStart + kFramePeriod);
+    if (loop.pauseShown) return false;
+    const uint32_t now = platform::ticks();
+    const int32_t late = int32_t(now - loop.nextDue);
+    if (late < 0) return false;
+    loop.nextDue = late < int32_t(kFramePeriod) ? loop.nextDue + kFramePeriod : now + kFramePeriod;
+    return true;
 }
 
 } // namespace

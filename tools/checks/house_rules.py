@@ -26,7 +26,7 @@ import sys
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 SOURCE = re.compile(r"\.(c|cc|cpp|h|hpp)$")
-SKIP = {"build", ".git"}
+SKIP = {"build", ".git", "node_modules"}
 
 # What each runtime layer may include, by the folder prefix of the header.
 LAYERS = ["machine", "formats", "model", "pixels", "platform", "runtime"]

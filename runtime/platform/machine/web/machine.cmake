@@ -1,0 +1,4 @@
+# The browser's machine services (emscripten): files on emscripten's file
+# system, saves kept in the page's IndexedDB (files.cpp), no threads, CP932
+# through the page's TextDecoder, PNG written by our own encoder (no libpng
+# offline). Included by platform/machine/machine.cmake.

@@ -1,0 +1,68 @@
+// The browser's backend record, and its driver: one callback per animation
+// frame, which handles the messages waiting and runs a frame when its 50 ms
+// are up; once the run has ended the callbacks stop and the page says so.
+#include <emscripten.h>
+
+#include "platform/web/web_backend.h"
+
+// clang-format off
+EM_JS(void, qmx_set_title, (const char* title), {
+    if (typeof document !== "undefined") document.title = UTF8ToString(title);
+});
+EM_JS(void, qmx_driving, (), { if (Module.qmx) Module.qmx.driving(); });
+EM_JS(void, qmx_run_ended, (), { if (Module.qmx) Module.qmx.ended(1); });
+// The main thread's work for one frame, for the page's measurement.
+EM_JS(void, qmx_frame_work, (double ms), { if (Module.qmx) Module.qmx.frameWork(ms); });
+// clang-format on
+
+namespace platform {
+
+namespace web {
+namespace {
+LoopHooks gHooks;
+
+void animationFrame(void*) {
+    const double start = emscripten_get_now();
+    if (!gHooks.poll(gHooks.context)) return;
+    const bool goesOn = gHooks.frame(gHooks.context);
+    qmx_frame_work(emscripten_get_now() - start);
+    if (goesOn) return;
+    emscripten_cancel_main_loop();
+    // Escape, Pause or a fatal stop (its message is on the page already).
+    qmx_run_ended();
+}
+} // namespace
+
+void setTitle(const char* title) { qmx_set_title(title); }
+
+// Returns at once; main returns and the runtime's records stay alive for
+// the callbacks.
+void drive(const LoopHooks& hooks) {
+    gHooks = hooks;
+    qmx_driving();
+    emscripten_set_main_loop_arg(animationFrame, nullptr, 0, 0);
+}
+} // namespace web
+
+extern const Backend webBackend = {
+    "web",
+    true,
+    web::start,
+    web::openDisplay,
+    web::presentFrame,
+    web::setTitle,
+    web::paused,
+    web::frameSeen,
+    web::waitEvent,
+    web::ticks,
+    web::beginNextFrame,
+    web::showMessageBox,
+    web::closeDisplay,
+    web::openAudio,
+    web::loadVoice,
+    web::playVoice,
+    web::closeAudio,
+    web::drive,
+};
+
+} // namespace platform

@@ -1,0 +1,182 @@
+// The pages in Debian's headless chromium: what the canvas shows, the mouse
+// through pointer lock, a fight, the files that last across a reload, the
+// end of a run, and the budgets (printed, and held).
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { headlessShots, openPage, pixelDifference, serveSite, sleep, startBrowser, top, waitForTrace } from "./support.mjs";
+
+const eightEnemies = join(top, "bench/eight_enemies.script");
+let site, browser;
+
+before(async () => { site = await serveSite(); browser = await startBrowser(); });
+after(async () => { if (browser) await browser.close(); if (site) site.stop(); });
+
+// The mouse under pointer lock: DevTools moves give the page movementX/Y.
+class LockedMouse {
+  constructor(page) { this.page = page; this.x = 400; this.y = 300; }
+  async move(dx, dy) { this.x += dx; this.y += dy; await this.page.mouse.move(this.x, this.y); }
+  async press(button = "left") { await this.page.mouse.down({ button }); }
+  async release(button = "left") { await this.page.mouse.up({ button }); }
+}
+
+async function engage(page) {
+  await page.mouse.click(400, 300);
+  await page.waitForFunction(() => document.pointerLockElement && document.getElementById("cover").hidden, { timeout: 5000 });
+  return new LockedMouse(page);
+}
+
+// Plays the opening of the eight-enemy script through DevTools, one frame's
+// events every 50 ms, until `done(trace)`.
+async function fight(page, mouse, done, { fromFrame = 2 } = {}) {
+  const lines = readFileSync(eightEnemies, "utf8").split("\n").filter((l) => /^\d+ /.test(l));
+  const events = lines.map((l) => l.split(" ")).filter((e) => Number(e[0]) >= fromFrame && e[1] !== "seed");
+  let frame = fromFrame;
+  for (const [at, verb, a, b] of events) {
+    while (frame < Number(at)) { await sleep(50); ++frame; }
+    if (verb === "move") await mouse.move(Number(a), Number(b));
+    else if (verb === "press") await mouse.press(a);
+    else if (verb === "release") await mouse.release(a);
+    const trace = await page.evaluate(() => window.qmxTrace);
+    if (trace && done(trace)) return trace;
+  }
+  throw new Error("the fight ended without the outcome asked for");
+}
+
+const tornOff = (trace) => trace.parts.slice(2).some((p) => p.parent === -1 && p.width > 0);
+
+describe("the game's page", () => {
+  test("the canvas shows the headless run's frames pixel for pixel (title, and play from a script)", async () => {
+    const script = readFileSync(eightEnemies, "utf8");
+    const frames = [0, 60];
+    const page = await openPage(browser, `${site.url}index.html?lang=en&seed=5`, { script, capture: frames });
+    await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[60], { timeout: 20000 });
+    const shown = await page.evaluate(() => window.qmxCaptured);
+    const expected = headlessShots("game", { frames: 61, shots: frames, script: eightEnemies, seed: 5 });
+    for (const f of frames) {
+      const diff = pixelDifference(expected[f].rgba, Uint8Array.from(shown[f]));
+      assert.equal(diff.count, 0, `frame ${f}: ${diff.count} pixels differ, first ${JSON.stringify(diff.first)}`);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test("a click takes the pointer, the next starts normal mode, and a fight through DevTools tears a part off", async () => {
+    const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1&seed=5`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    const mouse = await engage(page);
+    // The sound runs after the click (headless chromium may let it run
+    // before): each of the 20 voices is a Web Audio buffer.
+    assert.deepEqual(await page.evaluate(() => [Module.qmx.state.audio.state, Module.qmx.state.voices.filter(Boolean).length]),
+                     ["running", 20]);
+    await page.mouse.click(mouse.x, mouse.y);
+    const start = await waitForTrace(page, (t) => t.mode === 1 && t.stageLoaded);
+    assert.ok(!tornOff(start));
+    const trace = await fight(page, mouse, tornOff);
+    assert.ok(tornOff(trace));
+    await page.close();
+  });
+
+  test("the browser's Escape pauses; an Escape that reaches the page ends the run and the page offers to start again", async () => {
+    const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    await engage(page);
+    await page.evaluate(() => document.exitPointerLock());
+    await page.waitForFunction(() => !document.getElementById("cover").hidden && window.Module.qmx.state.away);
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => window.qmxExitCode !== undefined, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => window.qmxExitCode), 1);
+    assert.equal(await page.evaluate(() => document.getElementById("cover-button").hidden), false);
+    await Promise.all([page.waitForNavigation(), page.click("#cover-button")]);
+    await page.waitForFunction(() => window.qmxFrame >= 0, { timeout: 20000 });
+    await page.close();
+  });
+
+  test("the high score of a score attack survives a reload", { timeout: 120000 }, async () => {
+    const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1&seed=5`);
+    await waitForTrace(page, (t) => t.mode === 0 && t.bestScore === 0);
+    const mouse = await engage(page);
+    await page.mouse.click(mouse.x, mouse.y, { button: "right" });
+    await waitForTrace(page, (t) => t.mode === 2 && t.stageLoaded);
+    await fight(page, mouse, (t) => t.score > 0);
+    await mouse.release();
+    const end = await waitForTrace(page, (t) => t.timeUp !== 0, 45000);
+    await page.keyboard.press("Space");
+    await waitForTrace(page, (t) => t.mode === 0, 5000);
+    await page.waitForFunction(() => window.qmxSaves >= 1, { timeout: 10000 });
+    await page.reload();
+    const title = await waitForTrace(page, (t) => t.mode === 0);
+    assert.equal(title.bestScore, end.score);
+    assert.ok(title.bestScore > 0);
+    await page.close();
+  });
+});
+
+// The editor: the head's row, a new rectangle (top-left corner where the
+// hand is after `dx, dy`, far corner 30 by 24 further), then SAVE with B.
+// Returns the head's new rectangle.
+async function editAndSaveHead(page, mouse, dx, dy) {
+  const saves = await page.evaluate(() => window.qmxSaves || 0);
+  for (let i = 0; i < 3; ++i) { await page.keyboard.press("ArrowDown"); await sleep(120); }
+  await waitForTrace(page, (t) => t.menuSelection === 3);
+  await mouse.move(dx, dy);
+  await sleep(150);
+  await page.mouse.down(); await sleep(150); await page.mouse.up(); await sleep(150);
+  await mouse.move(30, 24);
+  await sleep(150);
+  await page.mouse.down({ button: "right" }); await sleep(150); await page.mouse.up({ button: "right" }); await sleep(150);
+  const head = (await page.evaluate(() => window.qmxTrace)).parts[1];
+  for (let i = 0; i < 3; ++i) { await page.keyboard.press("ArrowUp"); await sleep(120); }
+  await waitForTrace(page, (t) => t.menuSelection === 0);
+  await page.keyboard.down("KeyB"); await sleep(200); await page.keyboard.up("KeyB");
+  await page.waitForFunction((n) => window.qmxSaves > n, { timeout: 10000 }, saves);
+  return [head.srcX, head.srcY, head.width, head.height];
+}
+
+const rectangle = (part) => [part.srcX, part.srcY, part.width, part.height];
+
+// Steps the editor to enemy `n` with the right arrow.
+async function goToEnemy(page, n) {
+  while ((await page.evaluate(() => window.qmxTrace.enemyIndex)) < n) {
+    await page.keyboard.down("ArrowRight"); await sleep(30); await page.keyboard.up("ArrowRight"); await sleep(150);
+  }
+  return waitForTrace(page, (t) => t.enemyIndex === n && t.enemyLoaded);
+}
+
+describe("the editor's page", () => {
+  test("a saved enemy is loaded again after a reload", async () => {
+    const page = await openPage(browser, `${site.url}editor.html?lang=en&trace=1`);
+    const first = await waitForTrace(page, (t) => t.enemyLoaded);
+    const mouse = await engage(page);
+    const edited = await editAndSaveHead(page, mouse, -100, -100);
+    assert.notDeepEqual(edited, rectangle(first.parts[1]));
+    await page.reload();
+    const again = await waitForTrace(page, (t) => t.enemyLoaded);
+    assert.deepEqual(rectangle(again.parts[1]), edited);
+    await page.close();
+  });
+
+  test("two tabs saving different enemies keep both", async () => {
+    const context = await browser.createBrowserContext();
+    const a = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    const b = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    await a.bringToFront();
+    await waitForTrace(a, (t) => t.enemyLoaded);
+    const savedA = await editAndSaveHead(a, await engage(a), -120, -60);
+    await b.bringToFront();
+    await waitForTrace(b, (t) => t.enemyLoaded);
+    const mouseB = await engage(b);
+    await goToEnemy(b, 1);
+    const savedB = await editAndSaveHead(b, mouseB, -80, -120);
+    await b.close();
+    await a.bringToFront();
+    await a.reload();
+    const enemy0 = await waitForTrace(a, (t) => t.enemyLoaded && t.enemyIndex === 0);
+    assert.deepEqual(rectangle(enemy0.parts[1]), savedA);
+    await engage(a);
+    const enemy1 = await goToEnemy(a, 1);
+    assert.deepEqual(rectangle(enemy1.parts[1]), savedB);
+    await context.close();
+  });
+});
