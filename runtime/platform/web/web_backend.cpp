@@ -63,6 +63,7 @@ extern const Backend webBackend = {
     web::playVoice,
     web::closeAudio,
     web::drive,
+    web::setMouseSpeed,
 };
 
 } // namespace platform

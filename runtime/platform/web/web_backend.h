@@ -19,6 +19,7 @@ void setTitle(const char* title);
 void drive(const LoopHooks& hooks);
 
 void start(std::vector<ScriptedEvent> script, bool fromScript);
+void setMouseSpeed(float factor);
 bool paused();
 void frameSeen();
 bool waitEvent(Event& event, uint32_t timeoutMs);

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include "platform/common/event_queue.h"
+#include "platform/common/mouse_speed.h"
 #include "platform/common/script_feed.h"
 #include "platform/web/web_backend.h"
 
@@ -27,6 +28,8 @@ struct InputState {
     ScriptFeed script;
 };
 InputState gInput;
+// The player's mouse speed, one per axis (pointer-lock motion and touch drags).
+MouseSpeed gSpeedX, gSpeedY;
 
 Event simple(Event::Kind kind) {
     Event event;
@@ -69,6 +72,11 @@ bool waitEvent(Event& event, uint32_t) {
 
 uint32_t ticks() { return uint32_t(emscripten_get_now()); }
 
+void setMouseSpeed(float factor) {
+    gSpeedX.setFactor(factor);
+    gSpeedY.setFactor(factor);
+}
+
 } // namespace platform::web
 
 using namespace platform;
@@ -77,7 +85,7 @@ using namespace platform::web;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void qmx_web_motion(int dx, int dy) {
-    if (playerInput()) gQueue.pushMotion(dx, dy);
+    if (playerInput()) gQueue.pushMotion(gSpeedX.scale(dx), gSpeedY.scale(dy));
 }
 
 // `button`: 0 left, 1 middle, 2 right, 3 back (MouseEvent.button).

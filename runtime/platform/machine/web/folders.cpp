@@ -29,4 +29,10 @@ bool userDataFolder(std::string& folder, std::string& error) {
     return true;
 }
 
+// The page keeps no settings file yet: the settings of a run are its own.
+bool userConfigFolder(std::string&, std::string& error) {
+    error = "the page keeps no settings";
+    return false;
+}
+
 } // namespace platform
