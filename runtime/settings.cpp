@@ -92,8 +92,9 @@ int volumeNow() { return run.current.muted ? 0 : run.current.volume; }
 Settings startSettings(const SettingsOptions& options, bool headless) {
     run = RunSettings();
     run.current = Settings();
-    run.active = !headless && !options.none;
-    if (run.active) {
+    // Headless runs have no settings; --no-settings keeps the keys but no file.
+    run.active = !headless;
+    if (run.active && !options.none) {
         run.path = options.file.empty() ? defaultPath() : options.file;
         if (!run.path.empty()) readFile();
         run.current = run.file.settings;
@@ -146,7 +147,7 @@ void finishSettings() {
             kept.windowWidth = now.width, kept.windowHeight = now.height;
     }
     // A new file, a setting it lacked, or a change: written whole.
-    if (formatSettings(run.file) != run.read) save();
+    if (!run.path.empty() && formatSettings(run.file) != run.read) save();
     run.active = false;
 }
 

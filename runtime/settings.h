@@ -1,6 +1,7 @@
 // The player's settings for the run (settings_file.h has the file): read
 // once by startRun before anything else (not in a headless run, whose
-// outcome they must not change, nor with --no-settings), with the command
+// outcome they must not change; with --no-settings no file is read or
+// written, the keys still work for the run), with the command
 // line winning for the run; applied to the backend (mouse speed, volume) and
 // to the display and language the run starts with; changed in play by keys
 // that neither program reads (F5/F6 mouse speed, F7/F8 volume, M sound on or
