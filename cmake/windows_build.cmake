@@ -29,23 +29,7 @@ file(GLOB qmx_platform_common CONFIGURE_DEPENDS ${top}/runtime/platform/common/*
 target_sources(qmx_platform PRIVATE ${qmx_platform_common})
 target_link_libraries(qmx_platform PUBLIC qmx_pixels qmx_formats)
 include(${top}/runtime/platform/backends.cmake)
-set(qmx_backend_decls "")
-set(qmx_backend_refs "")
-foreach(backend IN LISTS QMX_BACKENDS)
-  include(${top}/runtime/platform/${backend}/backend.cmake)
-  string(APPEND qmx_backend_decls "extern const Backend ${backend}Backend;\n")
-  string(APPEND qmx_backend_refs "&${backend}Backend, ")
-endforeach()
-list(LENGTH QMX_BACKENDS qmx_backend_count)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/backend_list.cpp CONTENT
-"// Made by cmake/windows_build.cmake from platform/backends.cmake.
-#include \"platform/platform.h\"
-namespace platform {
-${qmx_backend_decls}extern const Backend* const kBackends[] = {${qmx_backend_refs}};
-extern const int kBackendCount = ${qmx_backend_count};
-} // namespace platform
-")
-target_sources(qmx_platform PRIVATE ${CMAKE_BINARY_DIR}/backend_list.cpp)
+qmx_add_backends(${CMAKE_BINARY_DIR}/backend_list.cpp)
 
 # The runtime and the two programs, as on Linux.
 file(GLOB runtime_sources CONFIGURE_DEPENDS ${top}/runtime/*.cpp)

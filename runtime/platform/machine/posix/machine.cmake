@@ -4,3 +4,6 @@ target_link_libraries(qmx_machine PRIVATE PkgConfig::QMX_MACHINE_POSIX)
 # The screenshot writer's thread.
 find_package(Threads REQUIRED)
 target_link_libraries(qmx_machine PUBLIC Threads::Threads)
+# Background work through the C++ library's threads, shared with the other
+# machines that have them.
+target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../std/threads.cpp)

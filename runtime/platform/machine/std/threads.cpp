@@ -1,4 +1,5 @@
-// Background work on a thread of its own (see platform/machine.h).
+// Background work on a thread of its own (see platform/machine.h), for the
+// machines whose C++ library has threads (Linux, Windows).
 #include <thread>
 
 #include "platform/machine.h"
