@@ -35,6 +35,7 @@ struct Shots {
     std::condition_variable wake;
     Shot waiting; // the one shot waiting for the writer
     bool hasWaiting = false;
+    bool busy = false; // the writer is writing a shot
     bool stopping = false;
     Shot writing; // the writer's own, never touched by the frame
     platform::Thread* writer = nullptr;
@@ -62,8 +63,10 @@ void writeShot(const Shot& shot) {
     std::fflush(stdout);
 }
 
-// The writer: takes the waiting shot, writes it, waits for the next; at the
-// end it finishes the waiting one first.
+// The writer: takes the waiting shot, writes it, waits for the next. At the
+// end a shot still waiting is written when it is the only one (the last
+// press before the program ended); one waiting behind a shot being written
+// is the tail of a burst and is dropped, so the end waits for one shot at most.
 void writeShots(void*) {
     std::unique_lock<std::mutex> held(shots.lock);
     for (;;) {
@@ -71,9 +74,11 @@ void writeShots(void*) {
         if (!shots.hasWaiting) return;
         std::swap(shots.writing, shots.waiting);
         shots.hasWaiting = false;
+        shots.busy = true;
         held.unlock();
         writeShot(shots.writing);
         held.lock();
+        shots.busy = false;
     }
 }
 
@@ -133,6 +138,7 @@ void finishScreenshots() {
     {
         std::lock_guard<std::mutex> held(shots.lock);
         shots.stopping = true;
+        if (shots.busy) shots.hasWaiting = false;
     }
     shots.wake.notify_one();
     platform::joinThread(shots.writer);

@@ -17,8 +17,10 @@ void setScreenshotSource(const uint16_t* pixels);
 // when that name is taken); a line on stdout names the file, or one on
 // stderr tells why there is none. The program goes on either way.
 void saveScreenshot();
-// Finishes the shot being written and the waiting one, then ends the
-// writer; later presses are ignored. Safe to call at any time.
+// Finishes the shot being written, then ends the writer: a shot waiting
+// behind it (the tail of a burst) is dropped whole, a shot waiting alone
+// (a press just before the end) is written. Later presses are ignored.
+// Safe to call at any time.
 void finishScreenshots();
 
 // Writes the picture taken at `when` under the first free name of its second,

@@ -86,4 +86,17 @@ TEST_F(ScreenshotTest, ABurstIsCopiedAtOnceAndFinishedWholeAtTheEnd) {
     setScreenshotSource(nullptr);
 }
 
+// The end drops only the tail of a burst: the one press made just before the
+// program ends is its player's picture and is written. (The writer ends with
+// the first finish: ctest runs each test in a process of its own.)
+TEST_F(ScreenshotTest, APressJustBeforeTheEndIsWritten) {
+    setScreenshotSource(frame.data());
+    testing::internal::CaptureStdout();
+    saveScreenshot();
+    finishScreenshots();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(files().size(), 1u) << out;
+    setScreenshotSource(nullptr);
+}
+
 } // namespace

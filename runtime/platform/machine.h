@@ -79,8 +79,9 @@ int64_t fileClockNowNs();
 
 // ---- Background work -------------------------------------------------------
 
-// Runs `work(context)` on a thread of its own. Null where the machine runs
-// no threads (the browser): the caller then does the work itself, at once.
+// Runs `work(context)` on a thread of its own, at a priority below the
+// program's (background work never delays a frame). Null where the machine
+// runs no threads (the browser): the caller then does the work itself, at once.
 struct Thread;
 Thread* startThread(void (*work)(void* context), void* context);
 // Waits until the thread's work has returned, and frees it; null is ignored.

@@ -67,8 +67,10 @@ xdotool windowfocus --sync "$window" >/dev/null 2>&1
 xdotool key --delay 3 $(printf 'F12 %.0s' $(seq 600))
 start=$(date +%s%N)
 xdotool key Escape
-wait_for_exit 100 || fail "the game did not end within 10 s of Escape after the burst"
+# Watched every 5 ms (wait_for_exit looks every 100 ms: too coarse to time it).
+for _ in $(seq 2000); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.005; done
 ended_ms=$((($(date +%s%N) - start) / 1000000))
+wait_for_exit 1 || fail "the game did not end within 10 s of Escape after the burst"
 [ "$status" -eq 1 ] || fail "exit code $status after Escape, expected 1"
 cp "$work/program.log" "$work/burst.log"
 shots=$(check_shots "$work/burst.log")

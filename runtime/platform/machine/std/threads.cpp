@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/machine.h"
+#include "platform/machine/std/background_priority.h"
 
 namespace platform {
 
@@ -12,7 +13,10 @@ struct Thread {
 
 Thread* startThread(void (*work)(void* context), void* context) {
     Thread* started = new Thread;
-    started->thread = std::thread(work, context);
+    started->thread = std::thread([work, context] {
+        useBackgroundPriority();
+        work(context);
+    });
     return started;
 }
 
