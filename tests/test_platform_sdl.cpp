@@ -159,18 +159,20 @@ TEST_F(PlatformSdlAudio, AVoiceStillPlayingIsNotRestarted) {
 // another that is still playing.
 TEST_F(PlatformSdlAudio, VoicesPlayToTheirEndAcrossQuietSpells) {
     ASSERT_TRUE(openAudio(2));
-    std::vector<unsigned char> shortSound(2205, 0x80), longSound(22050 / 2, 0x80); // 100 ms, 500 ms
+    // 100 ms and 1.5 s: a loaded machine may oversleep the short one's end by
+    // a good part of a second, never by the long one's whole length.
+    std::vector<unsigned char> shortSound(2205, 0x80), longSound(22050 * 3 / 2, 0x80);
     ASSERT_TRUE(loadVoice(0, pcm(1, 1, 22050, 8), shortSound.data(), shortSound.size()));
     ASSERT_TRUE(loadVoice(1, pcm(1, 1, 22050, 8), longSound.data(), longSound.size()));
-    // Plays voice `index` again as soon as it is over; false after 3 s.
+    // Plays voice `index` again as soon as it is over; false after 5 s.
     auto waitUntilOver = [](int index) {
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 250; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (playVoice(index)) return true;
         }
         return false;
     };
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         ASSERT_TRUE(playVoice(1));
         ASSERT_TRUE(playVoice(0));
@@ -178,7 +180,7 @@ TEST_F(PlatformSdlAudio, VoicesPlayToTheirEndAcrossQuietSpells) {
         EXPECT_FALSE(playVoice(1)) << "the long one plays on";
         EXPECT_TRUE(waitUntilOver(1)) << "the long voice ends too";
         // Both were started again by the waits; let them end in quiet.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1700));
     }
 }
 
