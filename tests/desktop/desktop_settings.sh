@@ -2,7 +2,8 @@
 # Desktop test of the player's settings on Xvfb: with --mouse-speed 0.5, 200
 # counts of real X motion reach the game as 100 (the hand moves 150 pixels);
 # F6 raises the speed in play, the settings file keeps it, and the next start
-# plays at the kept speed. The counts the game took are read from its record
+# plays at the kept speed; a window resized, then Alt+Enter, open that way
+# at the next start. The counts the game took are read from its record
 # (--record writes the events after the speed), each measured after two
 # presses of M (sound off and on again) that mark where it starts. Skipped
 # (77) where Xvfb or xdotool is missing.
@@ -60,4 +61,26 @@ sleep 0.5
 [ "$(measure_200 "$work/two.txt")" -eq 150 ] || fail "the next start did not keep speed 0.75"
 press_escape
 grep -q "^fullscreen = false$" "$settings" || fail "the window mode was not kept: $(cat "$settings")"
-echo "PASS: 200 counts became 100 at speed 0.5 (the hand 150 pixels), 150 after F6, and 150 again at the next start"
+
+# The window's size and mode chosen in a run are there in the next.
+geometry() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
+start_program "$game" --settings "$settings" --data "$work/data"
+wait_for_window '^qmx_DD$'
+xdotool windowsize "$window" 960 720
+poll 50 geometry 960x720 || fail "the window could not be resized"
+sleep 0.3
+press_escape
+grep -q "^window_size = 960x720$" "$settings" || fail "the window's size was not kept: $(cat "$settings")"
+start_program "$game" --settings "$settings" --data "$work/data"
+wait_for_window '^qmx_DD$'
+poll 50 geometry 960x720 || fail "the next start did not open at 960x720 ($(xdotool getwindowgeometry "$window" | tail -n1))"
+xdotool windowfocus --sync "$window" >/dev/null 2>&1
+xdotool key alt+Return
+poll 100 geometry 1280x1024 || fail "Alt+Enter did not fill the display"
+press_escape
+grep -q "^fullscreen = true$" "$settings" || fail "full screen was not kept: $(cat "$settings")"
+start_program "$game" --settings "$settings" --data "$work/data"
+wait_for_window '^qmx_DD$'
+poll 100 geometry 1280x1024 || fail "the next start did not open in full screen"
+press_escape
+echo "PASS: 200 counts became 100 at speed 0.5 (the hand 150 pixels), 150 after F6, and 150 again at the next start; the window's size and full screen kept"
