@@ -9,4 +9,4 @@ target_link_libraries(qmx_machine PUBLIC Threads::Threads)
 target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../std/threads.cpp)
 # The command line and file streams as bytes, shared with the other machines
 # whose names are bytes.
-target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../std/byte_paths.cpp)
+target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../byte_names/paths.cpp)

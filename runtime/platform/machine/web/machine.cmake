@@ -4,4 +4,4 @@
 # offline). Included by platform/machine/machine.cmake.
 # The command line and file streams as bytes, shared with the other machines
 # whose names are bytes.
-target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../std/byte_paths.cpp)
+target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../byte_names/paths.cpp)
