@@ -29,8 +29,8 @@ void failRecord(int error) {
     record.file = nullptr;
     record.failed = true;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(record.path, ec))
-        std::filesystem::resize_file(record.path, record.wholeBytes, ec);
+    const std::filesystem::path path = std::filesystem::u8path(record.path);
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::resize_file(path, record.wholeBytes, ec);
 }
 
 // One line, written out at once (a run that is killed still leaves its
@@ -61,7 +61,7 @@ bool recordSparesScript(const std::string& recordPath, const std::string& script
 bool openRecord(const char* path, uint32_t seed) {
     closeRecord();
     record.failed = false;
-    record.file = std::fopen(path, "wb"); // \n alone on every machine
+    record.file = platform::openFile(path, "wb"); // \n alone on every machine
     if (!record.file) return false;
     record.path = path;
     writeLine(seedLine(seed));

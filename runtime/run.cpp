@@ -94,14 +94,19 @@ void settleSeed(RunOptions& o, const InputScript& script) {
     o.seedGiven = true;
 }
 
+// A UTF-8 path made absolute, still UTF-8.
+std::string absoluteUtf8(const std::string& path) {
+    std::error_code ec;
+    return fs::absolute(fs::u8path(path), ec).u8string();
+}
+
 // Output paths given relative to where the program was started stay so
 // after the change into the data folder.
 void anchorOutputs(RunOptions& o) {
-    std::error_code ec;
-    if (!o.trace.empty()) o.trace = fs::absolute(o.trace, ec).string();
-    if (!o.record.empty()) o.record = fs::absolute(o.record, ec).string();
-    for (Shot& shot : o.shots) shot.path = fs::absolute(shot.path, ec).string();
-    if (!o.script.empty()) o.script = fs::absolute(o.script, ec).string();
+    if (!o.trace.empty()) o.trace = absoluteUtf8(o.trace);
+    if (!o.record.empty()) o.record = absoluteUtf8(o.record);
+    for (Shot& shot : o.shots) shot.path = absoluteUtf8(shot.path);
+    if (!o.script.empty()) o.script = absoluteUtf8(o.script);
 }
 
 bool enterDataFolder(const RunOptions& o, const char* argv0) {
@@ -109,8 +114,8 @@ bool enterDataFolder(const RunOptions& o, const char* argv0) {
     const bool chosen = dir.empty();
     if (chosen && !chooseDataFolder(platform::programFolder(argv0), dir, error)) return failStart(error);
     std::error_code ec;
-    // A chosen folder is UTF-8 (the machine's names); --data is as the command line gave it.
-    fs::current_path(chosen ? fs::u8path(dir) : fs::path(dir), ec);
+    // UTF-8, as the machine names folders and as the command line comes.
+    fs::current_path(fs::u8path(dir), ec);
     if (ec) return failStart("cannot use the data folder " + dir + ": " + ec.message());
     sweepStaleTemporaries(".");
     return true;
@@ -196,6 +201,13 @@ bool startRun(RunOptions& run, const char* argv0) {
 }
 
 int programMain(int argc, char** argv, const char* name, bool takesSeed, const Program& program) {
+    // The arguments as UTF-8 (argv may be in a narrower code page).
+    std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(&argument[0]);
+    pointers.push_back(nullptr);
+    argc = int(arguments.size());
+    argv = pointers.data();
     RunOptions options;
     std::string error;
     if (!parseCommandLine(argc, argv, options, error)) {

@@ -212,7 +212,7 @@ bool readScript(const std::string& path, InputScript& script, std::string& error
         error = tooLarge;
         return false;
     }
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    std::FILE* in = platform::openFile(path, "rb");
     if (!in) {
         error = "cannot read the script " + path;
         return false;

@@ -31,7 +31,7 @@ RunSettings run;
 std::string defaultPath() {
     std::string folder, error;
     if (!platform::userConfigFolder(folder, error)) return "";
-    return (std::filesystem::path(folder) / "qmx" / "settings.ini").string();
+    return (std::filesystem::u8path(folder) / "qmx" / "settings.ini").u8string();
 }
 
 void readFile() {
@@ -74,7 +74,7 @@ void takeCommandLine(const Settings& line, const SettingsGiven& given) {
 void save() {
     if (!run.active || run.path.empty()) return;
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(run.path).parent_path(), ec);
+    std::filesystem::create_directories(std::filesystem::u8path(run.path).parent_path(), ec);
     const std::string text = formatSettings(run.file);
     if (platform::replaceFile(run.path, text.data(), text.size()))
         run.read = text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mouse.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void traceField(TraceLine& line, const char* key, bool value) {
 }
 
 bool openTrace(const char* path) {
-    traceFile = std::fopen(path, "wb"); // \n alone on every machine
+    traceFile = platform::openFile(path, "wb"); // \n alone on every machine
     return traceFile != nullptr;
 }
 

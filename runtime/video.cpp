@@ -89,8 +89,8 @@ static int64_t pixelBudget(int32_t width, int32_t height) {
 // of working folder cannot mix up two files of one name.
 static std::string cacheKey(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.string();
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::u8path(path), error);
+    return error ? path : absolute.u8string();
 }
 
 // The picture in the file, refused from its headers before more than them

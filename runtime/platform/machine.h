@@ -1,6 +1,7 @@
-// The machine's services, the same contract on every machine: files (status,
-// bounded reads of regular files, the atomic replace, a new file that never
-// replaces another, stale temporaries), background work, the folders the
+// The machine's services, the same contract on every machine: the command
+// line as UTF-8, files (status, bounded reads of regular files, streams
+// opened by UTF-8 name, the atomic replace, a new file that never replaces
+// another, stale temporaries), background work, the folders the
 // programs start from (the program's own, the per-user data folder), CP932
 // texts and PNG encoding. One implementation per machine under platform/machine/<machine>/;
 // the library qmx_machine is the bottom layer, so formats/, model/ and the
@@ -8,10 +9,19 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// ---- The command line --------------------------------------------------------
+
+// The program's arguments as UTF-8, its own name first: `argv` as given where
+// the command line is bytes already; on Windows the wide command line, so a
+// name outside the ANSI code page arrives whole. main's argc and argv are
+// what to fall back on.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 // ---- Paths -----------------------------------------------------------------
 
@@ -48,6 +58,10 @@ ReadResult readFilePrefix(const std::string& path, void* buffer, std::size_t cap
 // Reads a whole regular file of at most `maxSize` bytes; the size is checked
 // on the open file before anything is read or allocated.
 ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, std::size_t maxSize);
+
+// Opens the file at the UTF-8 `path` as std::fopen does with `mode` ("rb",
+// "wb"); on Windows through the wide-character API. Null when it cannot.
+std::FILE* openFile(const std::string& path, const char* mode);
 
 // Replaces the file at `path` so that it is always whole, old or new: the
 // bytes go to a new temporary file of a unique name in the same folder

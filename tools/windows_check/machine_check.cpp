@@ -2,8 +2,10 @@
 // scripts/windows-check (where Wine is installed): the atomic replace over an
 // existing file and failing with the old one whole, a new file refusing a
 // taken name, bounded reads, the stale sweep, CP932, the folders, and a PNG
-// of a test pattern that scripts/windows-check decodes and compares.
-// usage: machine_check.exe FOLDER   (an empty folder it may write into)
+// of a test pattern that scripts/windows-check decodes and compares; the
+// command line as UTF-8 and a stream opened by a name outside the ANSI code
+// page (WORD is Japanese text given by scripts/windows-check).
+// usage: machine_check.exe FOLDER WORD   (an empty folder it may write into)
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -44,8 +46,8 @@ bool nothingBeside(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: machine_check FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: machine_check FOLDER WORD\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -86,6 +88,21 @@ int main(int argc, char** argv) {
     check(platform::removeStaleTemporaries(folder, platform::fileClockNowNs()) == 1 && !fs::exists(stale) &&
               fs::exists(folder + "\\notes.tmp"),
           "stale temporaries of ours go, nothing else");
+
+    // The word's UTF-8 bytes (データ) whatever the ANSI code page holds.
+    const std::string word = "\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
+    const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
+    check(arguments.size() == 3 && arguments[1] == folder && arguments[2] == word,
+          "the command line as UTF-8, a Japanese word whole");
+    const std::string named = folder + "\\" + word + ".txt";
+    std::FILE* stream = platform::openFile(named, "wb");
+    const bool written = stream && std::fwrite("qmx\n", 1, 4, stream) == 4;
+    if (stream) std::fclose(stream);
+    std::vector<unsigned char> read;
+    check(written && platform::readWholeFile(named, read, 100) == platform::ReadResult::ok &&
+              read == std::vector<unsigned char>{'q', 'm', 'x', '\n'} &&
+              !platform::openFile(named + "x", "rb"),
+          "a stream opened by a Japanese name, in binary mode; none for a missing file");
 
     check(platform::cp932ToUtf8("A\x93\xaa") == "A\xE9\xA0\xAD", "CP932 to UTF-8");
     std::string data, error;

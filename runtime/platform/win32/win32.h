@@ -16,6 +16,8 @@ bool openDisplay(const DisplayOptions& options, std::string& error);
 void presentFrame(const uint16_t* pixels);
 void setTitle(const char* utf8);
 void closeDisplay();
+// The display as the player has it now (platform.h's Backend::currentDisplay).
+void currentDisplay(DisplayOptions& options);
 bool showMessageBox(const char* caption, const char* utf8Text);
 // Input and clock (win32_input.cpp).
 void start(std::vector<ScriptedEvent> script, bool fromScript);

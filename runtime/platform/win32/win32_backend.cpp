@@ -51,6 +51,7 @@ extern const Backend win32Backend = {
     driveBlocking,
     win32::setMouseSpeed,
     win32::setVolume,
+    win32::currentDisplay,
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 // input messages to win32_input.cpp.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,9 @@ struct WindowState {
     bool classRegistered = false;
     bool integerScale = false;
     bool fullscreen = false;
+    // The client's size the last time the window was a window (for the
+    // settings): what it was opened with, then each resize.
+    int windowedWidth = 0, windowedHeight = 0;
     WINDOWPLACEMENT windowedPlace{};
     LONG_PTR windowedStyle = 0;
     Canvas canvas;
@@ -139,17 +143,21 @@ RECT monitorArea(HWND window, bool workArea) {
 
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 
-// The window's outer rectangle: the client a whole multiple of the frame
-// within the monitor's work area (its borders and title bar counted),
-// centred there.
-RECT windowedRect(HWND window, int scale) {
+// The window's outer rectangle: the client the size the player left it at
+// (`width` x `height`, 0: none) or else a whole multiple of the frame, within
+// the monitor's work area (its borders and title bar counted), centred there.
+RECT windowedRect(HWND window, const DisplayOptions& options) {
     const RECT area = monitorArea(window, true);
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectEx(&frame, kWindowedStyle, FALSE, 0);
     const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
     const int roomWidth = area.right - area.left - frameWidth,
               roomHeight = area.bottom - area.top - frameHeight;
-    const FitRect size = windowSize(roomWidth, roomHeight, scale);
+    FitRect size = windowSize(roomWidth, roomHeight, options.scale);
+    if (options.width > 0 && options.height > 0) {
+        size.width = std::max(kScreenWidth / 4, std::min(options.width, roomWidth));
+        size.height = std::max(kScreenHeight / 4, std::min(options.height, roomHeight));
+    }
     RECT r;
     r.left = area.left + (roomWidth - size.width) / 2;
     r.top = area.top + (roomHeight - size.height) / 2;
@@ -158,9 +166,23 @@ RECT windowedRect(HWND window, int scale) {
     return r;
 }
 
+// Keeps the client's size while the window is a window and not minimised.
+void noteWindowedSize() {
+    HWND window = gDisplay.window;
+    if (!window || gDisplay.fullscreen || IsIconic(window)) return;
+    RECT client{};
+    GetClientRect(window, &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    gDisplay.windowedWidth = client.right;
+    gDisplay.windowedHeight = client.bottom;
+}
+
 void setFullscreen(bool on) {
     HWND window = gDisplay.window;
     if (!window || on == gDisplay.fullscreen) return;
+    noteWindowedSize();
+    // Set first: the resizes below are the switch's, not the player's.
+    gDisplay.fullscreen = on;
     if (on) {
         gDisplay.windowedPlace.length = sizeof(WINDOWPLACEMENT);
         GetWindowPlacement(window, &gDisplay.windowedPlace);
@@ -175,7 +197,6 @@ void setFullscreen(bool on) {
         SetWindowPos(window, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
     }
-    gDisplay.fullscreen = on;
     fitCanvas();
     InvalidateRect(window, nullptr, FALSE);
 }
@@ -195,6 +216,7 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_ERASEBKGND: return 1; // the DIB covers the whole client
     case WM_SIZE:
         if (gDisplay.window) {
+            if (wParam != SIZE_MINIMIZED) noteWindowedSize();
             fitCanvas();
             InvalidateRect(window, nullptr, FALSE);
         }
@@ -272,7 +294,7 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
     gDisplay.shown.assign(kFramePixels, 0);
     PixelLayout layout; // BI_RGB: blue in the low byte
     buildColourTable(gDisplay.colours, layout);
-    const RECT r = windowedRect(nullptr, options.scale);
+    const RECT r = windowedRect(nullptr, options);
     const std::wstring title = widen(options.title.c_str());
     gDisplay.window =
         CreateWindowExW(0, kWindowClass, title.c_str(), kWindowedStyle, r.left, r.top, r.right - r.left,
@@ -283,6 +305,7 @@ bool openDisplay(const DisplayOptions& options, std::string& error) {
         return false;
     }
     fitCanvas();
+    noteWindowedSize();
     ShowWindow(gDisplay.window, SW_SHOW);
     SetForegroundWindow(gDisplay.window);
     if (!options.windowed) setFullscreen(true);
@@ -324,6 +347,14 @@ void redrawWindow() {
 
 void toggleFullscreen() { setFullscreen(!gDisplay.fullscreen); }
 
+void currentDisplay(DisplayOptions& options) {
+    if (!gDisplay.window) return;
+    noteWindowedSize();
+    options.windowed = !gDisplay.fullscreen;
+    options.width = gDisplay.windowedWidth;
+    options.height = gDisplay.windowedHeight;
+}
+
 void captureMouse(bool captured) {
     static bool hidden = false;
     if (captured && gDisplay.window) {
@@ -350,6 +381,7 @@ void closeDisplay() {
     if (gDisplay.window) DestroyWindow(gDisplay.window);
     gDisplay.window = nullptr;
     gDisplay.fullscreen = false;
+    gDisplay.windowedWidth = gDisplay.windowedHeight = 0;
     gDisplay.shown.clear();
 }
 

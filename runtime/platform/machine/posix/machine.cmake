@@ -7,3 +7,6 @@ target_link_libraries(qmx_machine PUBLIC Threads::Threads)
 # Background work through the C++ library's threads, shared with the other
 # machines that have them.
 target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../std/threads.cpp)
+# The command line and file streams as bytes, shared with the other machines
+# whose names are bytes.
+target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../byte_names/paths.cpp)

@@ -2,3 +2,6 @@
 # system, saves kept in the page's IndexedDB (files.cpp), no threads, CP932
 # through the page's TextDecoder, PNG written by our own encoder (no libpng
 # offline). Included by platform/machine/machine.cmake.
+# The command line and file streams as bytes, shared with the other machines
+# whose names are bytes.
+target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../byte_names/paths.cpp)

@@ -156,6 +156,10 @@ ReadResult readWholeFile(const std::string& path, std::vector<unsigned char>& by
     return ReadResult::ok;
 }
 
+std::FILE* openFile(const std::string& path, const char* mode) {
+    return _wfopen(widen(path).c_str(), widen(mode).c_str());
+}
+
 bool replaceFile(const std::string& path, const void* data, std::size_t size) {
     std::string temp;
     if (!writeTemporary(path, data, size, temp)) return false;
