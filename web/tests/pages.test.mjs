@@ -180,3 +180,97 @@ describe("the editor's page", () => {
     await context.close();
   });
 });
+
+// ---- Settings, touch, full screen, language ------------------------------
+// Each test has a browser context of its own: its local storage (the
+// settings) starts empty and leaves the other tests' alone.
+
+const SETTINGS = "qmx/settings.ini";
+const storedSettings = (page) => page.evaluate((k) => localStorage.getItem(k), SETTINGS);
+const gain = (page) => page.evaluate(() => Math.round(Module.qmx.state.gain.gain.value * 100));
+
+// How far the mouse the program reads moves, in game pixels, for `dx`
+// counts of the mouse: the editor's pointer moves; the game's title keeps
+// the hand still and the motion adds up until play takes it.
+async function handMotion(page, mouse, dx) {
+  const { x, moveX } = (await page.evaluate(() => window.qmxTrace)).mouse;
+  await mouse.move(dx, 0);
+  const now = (await waitForTrace(page, (t) => t.mouse.x !== x || t.mouse.moveX !== moveX)).mouse;
+  return now.x - x || now.moveX - moveX;
+}
+
+// Presses `key` in play and waits until the program has saved the settings.
+async function settingsKey(page, key) {
+  const saves = await page.evaluate(() => window.qmxSettingsSaves || 0);
+  await page.keyboard.press(key);
+  await page.waitForFunction((n) => window.qmxSettingsSaves > n, { timeout: 5000 }, saves);
+}
+
+describe("the player's settings in the browser", () => {
+  test("F6 and F7 change the mouse speed and the volume, M mutes; both pages find them after a reload", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    let mouse = await engage(page);
+    assert.equal(await handMotion(page, mouse, 40), 40);
+    assert.equal(await gain(page), 100);
+    await settingsKey(page, "F6");
+    await settingsKey(page, "F7");
+    assert.equal(await handMotion(page, mouse, 40), 50);
+    assert.equal(await gain(page), 90);
+    await settingsKey(page, "KeyM");
+    assert.equal(await gain(page), 0);
+    await settingsKey(page, "KeyM");
+    assert.equal(await gain(page), 90);
+    const text = await storedSettings(page);
+    assert.match(text, /^mouse_speed = 1\.25$/m);
+    assert.match(text, /^volume = 90$/m);
+    assert.match(text, /^mute = false$/m);
+
+    await page.reload();
+    await waitForTrace(page, (t) => t.mode === 0);
+    assert.equal(await gain(page), 90);
+    mouse = await engage(page);
+    assert.equal(await handMotion(page, mouse, 40), 50);
+    await page.close();
+
+    const editor = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    await waitForTrace(editor, (t) => t.enemyLoaded);
+    assert.equal(await handMotion(editor, await engage(editor), -40), -50);
+    await context.close();
+  });
+
+  test("a damaged stored text starts with the defaults and one warning; its other lines are kept", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    await page.evaluate((k) => localStorage.setItem(k, "# mine\nmouse_speed = fast\nvolume = loud\nfoo = bar\n"), SETTINGS);
+    const warnings = [];
+    page.on("console", (m) => { if (m.type() === "warn" || m.type() === "error") warnings.push(m.text()); });
+    await page.reload();
+    await waitForTrace(page, (t) => t.mode === 0);
+    assert.equal(warnings.length, 1, warnings.join("\n"));
+    assert.match(warnings[0], /mouse_speed, volume not understood/);
+    assert.equal(await gain(page), 100);
+    const mouse = await engage(page);
+    assert.equal(await handMotion(page, mouse, 40), 40);
+    await settingsKey(page, "F5");
+    assert.equal(await storedSettings(page), "# mine\nmouse_speed = 0.75\nvolume = 100\nfoo = bar\n" +
+                 "mute = false\nfullscreen = true\ninteger_scale = false\nlanguage = en\n");
+    await context.close();
+  });
+
+  test("a save that local storage refuses is told as a failed save, and the run goes on", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    const mouse = await engage(page);
+    const messages = [];
+    page.on("console", (m) => messages.push(m.text()));
+    await page.evaluate(() => { Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); }; });
+    await settingsKey(page, "F6");
+    assert.ok(messages.some((m) => /could not write the settings/.test(m)), messages.join("\n"));
+    assert.equal(await storedSettings(page), null);
+    assert.equal(await handMotion(page, mouse, 40), 50);
+    await context.close();
+  });
+});

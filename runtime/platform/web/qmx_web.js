@@ -1,8 +1,10 @@
 // The browser's side of the web backend, put before the program's own
 // JavaScript (--pre-js). It owns the canvas (frames put with putImageData),
-// the input listeners (pointer lock, keys, touch) and Web Audio, and calls
-// the program's exported qmx_web_* functions. The page (web/) gives it the
-// canvas as Module.canvas and listens to Module.qmxPage for what to show.
+// the input listeners (pointer lock, keys, touch) and Web Audio (every voice
+// through one master gain, the volume), and calls the program's exported
+// qmx_web_* functions. The page (web/) gives it the canvas as Module.canvas,
+// listens to Module.qmxPage for what to show, and keeps the saved files and
+// the settings folder (persist, configFolder).
 // Under node (headless runs) none of this is touched.
 Module.qmx = (function () {
   "use strict";
@@ -31,6 +33,9 @@ Module.qmx = (function () {
     workMs: [],          // the main thread's work of each frame, in ms
     presentWorkMs: [],   // the part of it that put the frame on the canvas
   };
+
+  // The master volume, 0 to 1: the program may set it before the sound opens.
+  let volume = 1;
 
   function call(name, ...args) { if (!state.ended) Module["_" + name](...args); }
 
@@ -173,6 +178,9 @@ Module.qmx = (function () {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return false;
       state.audio = new Context();
+      state.gain = state.audio.createGain();
+      state.gain.gain.value = volume;
+      state.gain.connect(state.audio.destination);
       state.voices = new Array(count).fill(null);
       return true;
     },
@@ -186,10 +194,12 @@ Module.qmx = (function () {
       if (!buffer || state.audio.state !== "running") return;
       const source = state.audio.createBufferSource();
       source.buffer = buffer;
-      source.connect(state.audio.destination);
+      source.connect(state.gain);
       source.start();
     },
-    closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; },
+    // 0 to 100; voices go on starting and ending as ever, silent at 0.
+    setVolume(percent) { volume = percent / 100; if (state.gain) state.gain.gain.value = volume; },
+    closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; state.gain = null; },
     frameEnded(frame) { tell("onFrameEnded", frame, state.canvas); },
     frameWork(ms) {
       if (state.workMs.length >= 100000) { state.workMs.length = 0; state.presentWorkMs.length = 0; }
@@ -201,6 +211,9 @@ Module.qmx = (function () {
     driving() { state.driving = true; },
     // A save: the page keeps the file where it lasts; resolves when it has.
     persist(path) { const f = page().persist; return f ? f(path) : Promise.resolve(true); },
+    // The folder whose files the page keeps as the player's settings; "" for
+    // none (under node, or a page that keeps none).
+    configFolder() { return page().configFolder || ""; },
     // The IndexedDB file system of the page's build (linked with -lidbfs.js).
     idbfs() { return IDBFS; },
     // The program has ended (Escape, Pause, a fatal stop): no more calls in.
