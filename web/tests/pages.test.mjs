@@ -274,3 +274,90 @@ describe("the player's settings in the browser", () => {
     await context.close();
   });
 });
+
+// A finger (or two) on the page through DevTools' touch input, at CSS
+// pixels of the viewport.
+class Fingers {
+  constructor(page, cdp) { this.page = page; this.cdp = cdp; }
+  static async on(page) { return new Fingers(page, await page.createCDPSession()); }
+  send(type, points) { return this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) }); }
+  async tap(points) { await this.send("touchStart", points); await sleep(60); await this.send("touchEnd", []); }
+  // A drag by (dx, dy) in `steps` moves, quick enough to be no hold.
+  async drag([x, y], dx, dy, steps = 5) {
+    await this.send("touchStart", [[x, y]]);
+    for (let i = 1; i <= steps; ++i) { await this.send("touchMove", [[x + (dx * i) / steps, y + (dy * i) / steps]]); await sleep(20); }
+    await this.send("touchEnd", []);
+  }
+}
+
+describe("touch, full screen and the language on the page", () => {
+  const touchViewport = { width: 800, height: 660, hasTouch: true, isMobile: false };
+
+  test("a finger's drag moves the hand by its motion in game pixels; a tap is a left click", async () => {
+    const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1`, { viewport: touchViewport });
+    await waitForTrace(page, (t) => t.mode === 0);
+    const fingers = await Fingers.on(page);
+    await fingers.tap([[400, 300]]); // on the cover: only engages
+    await page.waitForFunction(() => document.getElementById("cover").hidden && !document.pointerLockElement);
+    assert.equal((await page.evaluate(() => window.qmxTrace)).mode, 0);
+    const scale = await page.evaluate(() => 640 / document.getElementById("screen").getBoundingClientRect().width);
+    const before = (await page.evaluate(() => window.qmxTrace)).mouse;
+    await fingers.drag([300, 300], 100, -40);
+    const after = await waitForTrace(page, (t) => t.mouse.moveY !== before.moveY);
+    await sleep(150);
+    const moved = (await page.evaluate(() => window.qmxTrace)).mouse;
+    assert.ok(Math.abs(moved.moveX - before.moveX - 100 * scale) <= 1, `moved ${moved.moveX - before.moveX}, ${100 * scale} asked`);
+    assert.ok(Math.abs(moved.moveY - before.moveY + 40 * scale) <= 1, `moved ${moved.moveY - before.moveY}, ${-40 * scale} asked`);
+    assert.equal(after.mode, 0, "a drag is no click");
+    await fingers.tap([[300, 300]]);
+    await waitForTrace(page, (t) => t.mode === 1 && t.stageLoaded);
+    await page.close();
+  });
+
+  test("a two-finger tap is a right click, whether the fingers land together or one after the other", async () => {
+    for (const together of [true, false]) {
+      const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1`, { viewport: touchViewport });
+      await waitForTrace(page, (t) => t.mode === 0);
+      const fingers = await Fingers.on(page);
+      await fingers.tap([[400, 300]]);
+      await page.waitForFunction(() => document.getElementById("cover").hidden);
+      // DevTools gives each finger a touchstart of its own; a phone may give
+      // two fingers one event, made here by hand.
+      if (together) {
+        await page.evaluate(() => {
+          const canvas = document.getElementById("screen");
+          const finger = (identifier, clientX) => new Touch({ identifier, target: canvas, clientX, clientY: 300 });
+          const both = [finger(1, 300), finger(2, 360)];
+          canvas.dispatchEvent(new TouchEvent("touchstart", { touches: both, changedTouches: both, targetTouches: both, cancelable: true }));
+          setTimeout(() => canvas.dispatchEvent(new TouchEvent("touchend", { touches: [], changedTouches: both, cancelable: true })), 60);
+        });
+      } else {
+        await fingers.send("touchStart", [[300, 300]]);
+        await sleep(30);
+        await fingers.send("touchStart", [[300, 300], [360, 300]]);
+        await sleep(60);
+        await fingers.send("touchEnd", []);
+      }
+      await waitForTrace(page, (t) => t.mode === 2, 5000);
+      await page.close();
+    }
+  });
+
+  test("the button, F and Alt+Enter ask the browser for full screen and give it back", async () => {
+    const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    const full = () => page.waitForFunction(() => document.fullscreenElement === document.body, { timeout: 5000 });
+    const windowed = () => page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+    // The bar is hidden in full screen: F gives it back.
+    await page.click("#full"); await full();
+    await page.keyboard.press("KeyF"); await windowed();
+    await engage(page);
+    await page.keyboard.press("KeyF"); await full();
+    await page.keyboard.press("KeyF"); await windowed();
+    await page.keyboard.down("Alt"); await page.keyboard.press("Enter"); await page.keyboard.up("Alt");
+    await full();
+    // F is the page's: the program never sees it.
+    assert.equal((await page.evaluate(() => window.qmxTrace)).mode, 0);
+    await page.close();
+  });
+});

@@ -121,14 +121,14 @@ Module.qmx = (function () {
     canvas.addEventListener("touchstart", (e) => {
       e.preventDefault();
       if (!state.engaged || state.away) engage(false);
+      // A touch begins with the first fingers down (two may come in one event).
+      if (fingers === 0) { start = performance.now(); moved = 0; holding = false; }
       fingers = Math.max(fingers, e.touches.length);
       const t = e.touches[0];
       last = { x: t.clientX, y: t.clientY };
-      if (e.touches.length === 1) {
-        start = performance.now(); moved = 0; holding = false;
-        clearTimeout(holdTimer);
+      clearTimeout(holdTimer);
+      if (e.touches.length === 1)
         holdTimer = setTimeout(() => { if (moved < 8) { holding = true; call("qmx_web_button", 0, 1); } }, 350);
-      }
     }, { passive: false });
     canvas.addEventListener("touchmove", (e) => {
       e.preventDefault();
@@ -148,6 +148,12 @@ Module.qmx = (function () {
       else if (moved < 8 && performance.now() - start < 300) click(fingers >= 2 ? 2 : 0);
       holding = false; fingers = 0; last = null;
     }, { passive: false });
+    // The browser took the touch over (a gesture of its own): no click.
+    canvas.addEventListener("touchcancel", () => {
+      clearTimeout(holdTimer);
+      if (holding) call("qmx_web_button", 0, 0);
+      holding = false; fingers = 0; last = null;
+    });
   }
 
   return {
