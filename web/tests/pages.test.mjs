@@ -360,4 +360,62 @@ describe("touch, full screen and the language on the page", () => {
     assert.equal((await page.evaluate(() => window.qmxTrace)).mode, 0);
     await page.close();
   });
+  test("the language: the switch keeps it for both pages, ?lang= wins for one load, the editor's pixels are the language's", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    // The browser's own language decides while nothing is kept.
+    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, "language", { get: () => "en-US" }));
+    await page.evaluateOnNewDocument(() => { window.qmxCapture = [2]; });
+    await page.setViewport({ width: 800, height: 660 });
+    // The game's title reads the same in both languages; the editor's
+    // screen does not.
+    const shots = { en: headlessShots("editor", { frames: 3, shots: [2], lang: "en" })[2].rgba,
+                    ja: headlessShots("editor", { frames: 3, shots: [2], lang: "ja" })[2].rgba };
+    assert.ok(pixelDifference(shots.en, shots.ja).count > 100, "the editor's screens of the two languages differ");
+    const load = async (url) => {
+      await page.goto(url);
+      await page.waitForFunction(() => window.qmxFrame !== undefined, { timeout: 20000 });
+      if (url.includes("editor")) await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[2], { timeout: 20000 });
+      return page.evaluate(() => ({ lang: document.documentElement.lang, bar: document.getElementById("full").textContent,
+                                     pixels: window.qmxCaptured && window.qmxCaptured[2] }));
+    };
+    const sameAs = (language, shown) => assert.equal(pixelDifference(shots[language], Uint8Array.from(shown.pixels)).count, 0,
+                                                     `the editor's screen is not the ${language} one`);
+    const english = await load(`${site.url}editor.html`);
+    assert.deepEqual([english.lang, english.bar], ["en", "Full screen"]);
+    sameAs("en", english);
+
+    await Promise.all([page.waitForNavigation(), page.select("#lang", "ja")]);
+    await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[2], { timeout: 20000 });
+    assert.match(await storedSettings(page), /^language = ja$/m);
+    sameAs("ja", await load(`${site.url}editor.html`));
+    assert.deepEqual(Object.values(await load(`${site.url}index.html?trace=1`)).slice(0, 2), ["ja", "全画面"]);
+
+    // The URL wins for its load and is not kept, even when the program saves.
+    const asked = await load(`${site.url}editor.html?lang=en&trace=1`);
+    sameAs("en", asked);
+    await engage(page);
+    await settingsKey(page, "F6");
+    assert.match(await storedSettings(page), /^language = ja$/m);
+    assert.equal((await load(`${site.url}index.html`)).lang, "ja");
+    await context.close();
+  });
+
+  test("whole pixels are kept in the settings and there after a reload", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en`);
+    const width = () => page.evaluate(() => document.getElementById("screen").style.width);
+    assert.equal(await width(), "800px");
+    await page.click("#integer");
+    assert.equal(await width(), "640px");
+    assert.match(await storedSettings(page), /^integer_scale = true$/m);
+    await page.reload();
+    await page.waitForFunction(() => window.qmxFrame !== undefined);
+    assert.deepEqual([await page.evaluate(() => document.getElementById("integer").checked), await width()], [true, "640px"]);
+    await page.click("#integer");
+    await page.reload();
+    await page.waitForFunction(() => window.qmxFrame !== undefined);
+    assert.deepEqual([await page.evaluate(() => document.getElementById("integer").checked), await width()], [false, "800px"]);
+    await context.close();
+  });
 });
