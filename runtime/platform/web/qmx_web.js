@@ -1,10 +1,8 @@
 // The browser's side of the web backend, put before the program's own
 // JavaScript (--pre-js). It owns the canvas (frames put with putImageData),
-// the input listeners (pointer lock, keys, touch) and Web Audio (every voice
-// through one master gain, the volume), and calls the program's exported
-// qmx_web_* functions. The page (web/) gives it the canvas as Module.canvas,
-// listens to Module.qmxPage for what to show, and keeps the saved files and
-// the settings folder (persist, configFolder).
+// the input listeners (pointer lock, keys, touch) and Web Audio, and calls
+// the program's exported qmx_web_* functions. The page (web/) gives it the
+// canvas as Module.canvas and listens to Module.qmxPage for what to show.
 // Under node (headless runs) none of this is touched.
 Module.qmx = (function () {
   "use strict";
@@ -184,7 +182,7 @@ Module.qmx = (function () {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return false;
       state.audio = new Context();
-      state.gain = state.audio.createGain();
+      state.gain = state.audio.createGain(); // every voice goes through it: the volume
       state.gain.gain.value = volume;
       state.gain.connect(state.audio.destination);
       state.voices = new Array(count).fill(null);
