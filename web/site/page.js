@@ -40,6 +40,10 @@
   const settings = QmxSettings.open(() => window.localStorage);
   const settingsText = settings.load(SETTINGS);
   const kept = QmxSettings.values(settingsText || "");
+  // The page's own settings go into the same text.
+  const keepSetting = (key, value) => {
+    if (!settings.change(SETTINGS, key, value)) console.warn("the setting " + key + " could not be kept in this browser's storage");
+  };
   // The URL wins for this load, as a command line does on the desktop.
   const asked = params.get("lang");
   const lang = asked === "en" || asked === "ja" ? asked
@@ -52,7 +56,7 @@
   const langSwitch = document.getElementById("lang");
   langSwitch.value = lang;
   langSwitch.addEventListener("change", () => {
-    settings.change(SETTINGS, "language", langSwitch.value);
+    keepSetting("language", langSwitch.value);
     params.set("lang", langSwitch.value);
     location.search = params.toString();
   });
@@ -69,7 +73,7 @@
   window.addEventListener("resize", fit);
   integer.addEventListener("change", () => {
     fit();
-    settings.change(SETTINGS, "integer_scale", integer.checked ? "true" : "false");
+    keepSetting("integer_scale", integer.checked ? "true" : "false");
   });
   fit();
 
