@@ -38,7 +38,7 @@
   // file qmx/settings.ini is the local storage entry "qmx/settings.ini".
   const CONFIG = "/config", SETTINGS = "qmx/settings.ini";
   const settings = QmxSettings.open(() => window.localStorage);
-  const settingsText = settings.load(SETTINGS);
+  const settingsText = settings.read(SETTINGS);
   const kept = QmxSettings.values(settingsText || "");
   // The page's own settings go into the same text.
   const keepSetting = (key, value) => {
@@ -134,6 +134,10 @@
   if (tracing) args.push("--trace", "/dev/stdout");
   if (window.qmxTestScript) args.push("--script", "/replay.txt");
   if (/^\d+$/.test(params.get("seed") || "")) args.push("--seed", params.get("seed"));
+  // What the program starts with where the settings have no value: its
+  // defaults (the README's table) and the command line above.
+  settings.given(SETTINGS, settingsText, { mouse_speed: "1", volume: "100", mute: "false", fullscreen: "true",
+                                           integer_scale: params.get("integer") === "1" ? "true" : "false", language: lang });
 
   const Module = window.Module = {
     canvas,

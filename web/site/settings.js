@@ -3,13 +3,13 @@
 // one entry per file of the settings folder ("qmx/settings.ini"), so that the
 // game's and the editor's pages share it as the desktop programs share the
 // file. page.js fills the programs' settings folder from it before a program
-// starts, hands every save the program makes there to `keep`, and writes the
-// page's own settings (the language, whole pixels) with `change`.
-// A save takes into what is stored only the keys the program changed since it
-// last read or wrote the file, so a setting changed meanwhile by the page or
-// by another tab is not put back; a save that local storage refuses (full,
-// or storage not allowed) is a failed save. Under node (web/tests) it is
-// loaded as a module.
+// starts (`read`, then `given`), hands every save the program makes there to
+// `keep`, and writes the page's own settings (the language, whole pixels)
+// with `change`. A save takes into what is stored only the keys the program
+// changed since it last read or wrote the file, so a setting changed
+// meanwhile by the page or by another tab is not put back; a save that local
+// storage refuses (full, or storage not allowed) is a failed save. Under
+// node (web/tests) it is loaded as a module.
 "use strict";
 var QmxSettings = (function () {
   const trim = (text) => text.replace(/^[ \t\r]+|[ \t\r]+$/g, "");
@@ -76,9 +76,18 @@ var QmxSettings = (function () {
     const read = (name) => { try { return storage().getItem(name); } catch (e) { return null; } };
     const write = (name, text) => { try { storage().setItem(name, text); return true; } catch (e) { return false; } };
     return {
-      // The stored text of `name` (null: none, or no storage), as the
-      // program is given it.
-      load(name) { const text = read(name); seen.set(name, text || ""); return text; },
+      // The stored text of `name`: null when there is none (or no storage).
+      read,
+      // The program is given `text` (null: no file) and starts with
+      // `starting` ({ key: value }, its defaults and the command line's)
+      // for the keys the text lacks: a save that differs from these changed
+      // them, one that does not only filled them in.
+      given(name, text, starting) {
+        let base = text || "";
+        const had = values(base);
+        for (const [key, value] of Object.entries(starting)) if (!had.has(key)) base = withValue(base, key, value);
+        seen.set(name, base);
+      },
       // The program saved `mine`: true once it is stored.
       keep(name, mine) {
         if (!write(name, merge(read(name), seen.has(name) ? seen.get(name) : "", mine))) return false;
@@ -87,7 +96,6 @@ var QmxSettings = (function () {
       },
       // The page sets one value; true once it is stored.
       change(name, key, value) { return write(name, withValue(read(name) || "", key, value)); },
-      read,
     };
   }
 

@@ -254,8 +254,27 @@ describe("the player's settings in the browser", () => {
     const mouse = await engage(page);
     assert.equal(await handMotion(page, mouse, 40), 40);
     await settingsKey(page, "F5");
-    assert.equal(await storedSettings(page), "# mine\nmouse_speed = 0.75\nvolume = 100\nfoo = bar\n" +
-                 "mute = false\nfullscreen = true\ninteger_scale = false\nlanguage = en\n");
+    // The damaged values are mended; the settings the program only filled
+    // in with what it started with are not written.
+    assert.equal(await storedSettings(page), "# mine\nmouse_speed = 0.75\nvolume = 100\nfoo = bar\n");
+    await context.close();
+  });
+
+  test("two pages changing different settings keep both (a save does not put back what the other changed)", async () => {
+    const context = await browser.createBrowserContext();
+    const game = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    const editor = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    await game.bringToFront();
+    await waitForTrace(game, (t) => t.mode === 0);
+    await engage(game);
+    await settingsKey(game, "F7");
+    await editor.bringToFront();
+    await waitForTrace(editor, (t) => t.enemyLoaded);
+    await engage(editor);
+    await settingsKey(editor, "F6");
+    const text = await storedSettings(editor);
+    assert.match(text, /^volume = 90$/m);
+    assert.match(text, /^mouse_speed = 1\.25$/m);
     await context.close();
   });
 

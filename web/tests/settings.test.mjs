@@ -46,7 +46,8 @@ describe("the settings kept in local storage", () => {
   test("a save is kept and merged with what the page changed; the next save merges against it", () => {
     const local = storage({ "qmx/settings.ini": "volume = 50\n" });
     const kept = QmxSettings.open(() => local);
-    assert.equal(kept.load("qmx/settings.ini"), "volume = 50\n");
+    assert.equal(kept.read("qmx/settings.ini"), "volume = 50\n");
+    kept.given("qmx/settings.ini", "volume = 50\n", { volume: "100", integer_scale: "false" });
     assert.ok(kept.change("qmx/settings.ini", "integer_scale", "true"));
     assert.ok(kept.keep("qmx/settings.ini", "volume = 60\ninteger_scale = false\n"));
     assert.equal(local.items.get("qmx/settings.ini"), "volume = 60\ninteger_scale = true\n");
@@ -55,10 +56,22 @@ describe("the settings kept in local storage", () => {
     assert.equal(local.items.get("qmx/settings.ini"), "volume = 70\ninteger_scale = true\n");
   });
 
+  test("two programs that started with nothing stored: each one's change is kept, its defaults are not", () => {
+    const local = storage();
+    const starting = { mouse_speed: "1", volume: "100", integer_scale: "false" };
+    const [game, editor] = [QmxSettings.open(() => local), QmxSettings.open(() => local)];
+    game.given("qmx/settings.ini", null, starting);
+    editor.given("qmx/settings.ini", null, starting);
+    assert.ok(game.change("qmx/settings.ini", "integer_scale", "true"));
+    assert.ok(game.keep("qmx/settings.ini", "mouse_speed = 1\nvolume = 90\ninteger_scale = false\n"));
+    assert.ok(editor.keep("qmx/settings.ini", "mouse_speed = 1.25\nvolume = 100\ninteger_scale = false\n"));
+    assert.equal(local.items.get("qmx/settings.ini"), "integer_scale = true\nvolume = 90\nmouse_speed = 1.25\n");
+  });
+
   test("a write local storage refuses is a failed save, and the change is offered again by the next", () => {
     const local = storage({ "qmx/settings.ini": "volume = 50\n" });
     const kept = QmxSettings.open(() => local);
-    kept.load("qmx/settings.ini");
+    kept.given("qmx/settings.ini", kept.read("qmx/settings.ini"), {});
     local.refuse = true;
     assert.equal(kept.keep("qmx/settings.ini", "volume = 60\n"), false);
     assert.equal(kept.change("qmx/settings.ini", "language", "en"), false);
@@ -70,7 +83,7 @@ describe("the settings kept in local storage", () => {
 
   test("storage that throws when looked at (not allowed) reads as none and refuses every save", () => {
     const kept = QmxSettings.open(() => { throw new Error("SecurityError"); });
-    assert.equal(kept.load("qmx/settings.ini"), null);
+    assert.equal(kept.read("qmx/settings.ini"), null);
     assert.equal(kept.keep("qmx/settings.ini", "volume = 60\n"), false);
   });
 
