@@ -1,6 +1,7 @@
 // The pages in Debian's headless chromium: what the canvas shows, the mouse
 // through pointer lock, a fight, the files that last across a reload, the
-// end of a run, and the budgets (printed, and held).
+// end of a run, the player's settings kept in local storage, touch, full
+// screen and the language.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
