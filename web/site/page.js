@@ -1,7 +1,9 @@
 // The page around a program (index.html: the game, editor.html: the editor):
 // the picture fitted to the window at 4:3, the start and pause covers, the
 // end of a run and the offer to start again, full screen, the screenshot
-// download, the language (the browser's, ?lang=, or the switch), the help,
+// download, the language (?lang=, the settings, or the browser's), the help,
+// the player's settings (settings.js: the programs' settings file, kept in
+// local storage; the language switch and whole pixels are written there too)
 // and the files that last: the data set arrives in /data, the files saved
 // before are laid over it from IndexedDB (/saved), and each save is copied
 // there (runtime/platform/web/qmx_web.js asks, page.persist answers). The
@@ -32,10 +34,20 @@
           badUpload: "敵のファイルではありません。名前は「QMXD_ene N.dat」（Nは0〜7）です。",
           saveFailed: "ブラウザの保存領域にファイルを残せませんでした。" },
   };
-  const stored = (() => { try { return localStorage.getItem("qmx-lang"); } catch (e) { return null; } })();
+  // The settings folder of the programs (platform::userConfigFolder): its
+  // file qmx/settings.ini is the local storage entry "qmx/settings.ini".
+  const CONFIG = "/config", SETTINGS = "qmx/settings.ini";
+  const settings = QmxSettings.open(() => window.localStorage);
+  const settingsText = settings.read(SETTINGS);
+  const kept = QmxSettings.values(settingsText || "");
+  // The page's own settings go into the same text.
+  const keepSetting = (key, value) => {
+    if (!settings.change(SETTINGS, key, value)) console.warn("the setting " + key + " could not be kept in this browser's storage");
+  };
+  // The URL wins for this load, as a command line does on the desktop.
   const asked = params.get("lang");
   const lang = asked === "en" || asked === "ja" ? asked
-    : stored === "en" || stored === "ja" ? stored
+    : kept.get("language") === "en" || kept.get("language") === "ja" ? kept.get("language")
     : (navigator.language || "").toLowerCase().startsWith("ja") ? "ja" : "en";
   const t = (key) => texts[lang][key];
   document.documentElement.lang = lang;
@@ -44,13 +56,13 @@
   const langSwitch = document.getElementById("lang");
   langSwitch.value = lang;
   langSwitch.addEventListener("change", () => {
-    try { localStorage.setItem("qmx-lang", langSwitch.value); } catch (e) { /* private mode */ }
+    keepSetting("language", langSwitch.value);
     params.set("lang", langSwitch.value);
     location.search = params.toString();
   });
 
   // The picture: as large as fits at 4:3, or whole multiples only.
-  integer.checked = params.get("integer") === "1";
+  integer.checked = params.get("integer") === "1" || QmxSettings.flag(kept.get("integer_scale")) === true;
   function fit() {
     const box = document.getElementById("stage").getBoundingClientRect();
     let scale = Math.min(box.width / 640, box.height / 480);
@@ -59,7 +71,10 @@
     canvas.style.height = Math.floor(480 * scale) + "px";
   }
   window.addEventListener("resize", fit);
-  integer.addEventListener("change", fit);
+  integer.addEventListener("change", () => {
+    fit();
+    keepSetting("integer_scale", integer.checked ? "true" : "false");
+  });
   fit();
 
   function showCover(text, button, onClick) {
@@ -110,7 +125,7 @@
   let syncing = Promise.resolve(true);
 
   const args = ["--data", "/data", "--lang", lang];
-  if (integer.checked) args.push("--integer-scale");
+  if (params.get("integer") === "1") args.push("--integer-scale");
   // For the tests (web/tests): ?trace=1 keeps the last trace line in
   // window.qmxTrace; a script in window.qmxTestScript is replayed (with
   // ?seed=S); window.qmxCapture lists frames whose canvas is kept in
@@ -119,6 +134,10 @@
   if (tracing) args.push("--trace", "/dev/stdout");
   if (window.qmxTestScript) args.push("--script", "/replay.txt");
   if (/^\d+$/.test(params.get("seed") || "")) args.push("--seed", params.get("seed"));
+  // What the program starts with where the settings have no value: its
+  // defaults (the README's table) and the command line above.
+  settings.given(SETTINGS, settingsText, { mouse_speed: "1", volume: "100", mute: "false", fullscreen: "true",
+                                           integer_scale: params.get("integer") === "1" ? "true" : "false", language: lang });
 
   const Module = window.Module = {
     canvas,
@@ -131,6 +150,8 @@
     preRun: [() => {
       const FS = Module.FS;
       if (window.qmxTestScript) FS.writeFile("/replay.txt", window.qmxTestScript);
+      mkdirs(FS, CONFIG + "/" + SETTINGS.slice(0, SETTINGS.lastIndexOf("/")));
+      if (settingsText !== null) FS.writeFile(CONFIG + "/" + SETTINGS, settingsText);
       FS.mkdir(SAVED);
       FS.mount(Module.qmx.idbfs(), {}, SAVED);
       Module.addRunDependency("qmx-saved");
@@ -180,10 +201,17 @@
         if (e.code === "KeyF") { if (e.type === "keydown") toggleFullscreen(); return true; }
         return false;
       },
-      // A save is done once the file is in IndexedDB.
+      configFolder: CONFIG,
+      // A save is done once the file is in IndexedDB, or, in the settings
+      // folder, in local storage.
       persist(path) {
         const FS = Module.FS;
         const full = FS.lookupPath(path).path;
+        if (full.startsWith(CONFIG + "/")) {
+          const ok = settings.keep(full.slice(CONFIG.length + 1), new TextDecoder().decode(FS.readFile(full)));
+          window.qmxSettingsSaves = (window.qmxSettingsSaves || 0) + 1;
+          return Promise.resolve(ok);
+        }
         if (!full.startsWith("/data/")) return Promise.resolve(true);
         const rel = full.slice("/data".length);
         const bytes = FS.readFile(full);

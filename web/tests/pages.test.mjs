@@ -1,6 +1,7 @@
 // The pages in Debian's headless chromium: what the canvas shows, the mouse
 // through pointer lock, a fight, the files that last across a reload, the
-// end of a run, and the budgets (printed, and held).
+// end of a run, the player's settings kept in local storage, touch, full
+// screen and the language.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -177,6 +178,264 @@ describe("the editor's page", () => {
     await engage(a);
     const enemy1 = await goToEnemy(a, 1);
     assert.deepEqual(rectangle(enemy1.parts[1]), savedB);
+    await context.close();
+  });
+});
+
+// ---- Settings, touch, full screen, language ------------------------------
+// Each test has a browser context of its own: its local storage (the
+// settings) starts empty and leaves the other tests' alone.
+
+const SETTINGS = "qmx/settings.ini";
+const storedSettings = (page) => page.evaluate((k) => localStorage.getItem(k), SETTINGS);
+const gain = (page) => page.evaluate(() => Math.round(Module.qmx.state.gain.gain.value * 100));
+
+// How far the mouse the program reads moves, in game pixels, for `dx`
+// counts of the mouse: the editor's pointer moves; the game's title keeps
+// the hand still and the motion adds up until play takes it.
+async function handMotion(page, mouse, dx) {
+  const { x, moveX } = (await page.evaluate(() => window.qmxTrace)).mouse;
+  await mouse.move(dx, 0);
+  const now = (await waitForTrace(page, (t) => t.mouse.x !== x || t.mouse.moveX !== moveX)).mouse;
+  return now.x - x || now.moveX - moveX;
+}
+
+// Presses `key` in play and waits until the program has saved the settings.
+async function settingsKey(page, key) {
+  const saves = await page.evaluate(() => window.qmxSettingsSaves || 0);
+  await page.keyboard.press(key);
+  await page.waitForFunction((n) => window.qmxSettingsSaves > n, { timeout: 5000 }, saves);
+}
+
+describe("the player's settings in the browser", () => {
+  test("F6 and F7 change the mouse speed and the volume, M mutes; both pages find them after a reload", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    let mouse = await engage(page);
+    assert.equal(await handMotion(page, mouse, 40), 40);
+    assert.equal(await gain(page), 100);
+    await settingsKey(page, "F6");
+    await settingsKey(page, "F7");
+    assert.equal(await handMotion(page, mouse, 40), 50);
+    assert.equal(await gain(page), 90);
+    await settingsKey(page, "KeyM");
+    assert.equal(await gain(page), 0);
+    await settingsKey(page, "KeyM");
+    assert.equal(await gain(page), 90);
+    const text = await storedSettings(page);
+    assert.match(text, /^mouse_speed = 1\.25$/m);
+    assert.match(text, /^volume = 90$/m);
+    assert.match(text, /^mute = false$/m);
+
+    await page.reload();
+    await waitForTrace(page, (t) => t.mode === 0);
+    assert.equal(await gain(page), 90);
+    mouse = await engage(page);
+    assert.equal(await handMotion(page, mouse, 40), 50);
+    await page.close();
+
+    const editor = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    await waitForTrace(editor, (t) => t.enemyLoaded);
+    assert.equal(await handMotion(editor, await engage(editor), -40), -50);
+    await context.close();
+  });
+
+  test("a damaged stored text starts with the defaults and one warning; its other lines are kept", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    await page.evaluate((k) => localStorage.setItem(k, "# mine\nmouse_speed = fast\nvolume = loud\nfoo = bar\n"), SETTINGS);
+    const warnings = [];
+    page.on("console", (m) => { if (m.type() === "warn" || m.type() === "error") warnings.push(m.text()); });
+    await page.reload();
+    await waitForTrace(page, (t) => t.mode === 0);
+    assert.equal(warnings.length, 1, warnings.join("\n"));
+    assert.match(warnings[0], /mouse_speed, volume not understood/);
+    assert.equal(await gain(page), 100);
+    const mouse = await engage(page);
+    assert.equal(await handMotion(page, mouse, 40), 40);
+    await settingsKey(page, "F5");
+    // The damaged values are mended; the settings the program only filled
+    // in with what it started with are not written.
+    assert.equal(await storedSettings(page), "# mine\nmouse_speed = 0.75\nvolume = 100\nfoo = bar\n");
+    await context.close();
+  });
+
+  test("two pages changing different settings keep both (a save does not put back what the other changed)", async () => {
+    const context = await browser.createBrowserContext();
+    const game = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    const editor = await openPage(context, `${site.url}editor.html?lang=en&trace=1`);
+    await game.bringToFront();
+    await waitForTrace(game, (t) => t.mode === 0);
+    await engage(game);
+    await settingsKey(game, "F7");
+    await editor.bringToFront();
+    await waitForTrace(editor, (t) => t.enemyLoaded);
+    await engage(editor);
+    await settingsKey(editor, "F6");
+    const text = await storedSettings(editor);
+    assert.match(text, /^volume = 90$/m);
+    assert.match(text, /^mouse_speed = 1\.25$/m);
+    await context.close();
+  });
+
+  test("a save that local storage refuses is told as a failed save, and the run goes on", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en&trace=1`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    const mouse = await engage(page);
+    const messages = [];
+    page.on("console", (m) => messages.push(m.text()));
+    await page.evaluate(() => { Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); }; });
+    await settingsKey(page, "F6");
+    assert.ok(messages.some((m) => /could not write the settings/.test(m)), messages.join("\n"));
+    assert.equal(await storedSettings(page), null);
+    assert.equal(await handMotion(page, mouse, 40), 50);
+    await context.close();
+  });
+});
+
+// A finger (or two) on the page through DevTools' touch input, at CSS
+// pixels of the viewport.
+class Fingers {
+  constructor(page, cdp) { this.page = page; this.cdp = cdp; }
+  static async on(page) { return new Fingers(page, await page.createCDPSession()); }
+  send(type, points) { return this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) }); }
+  async tap(points) { await this.send("touchStart", points); await sleep(60); await this.send("touchEnd", []); }
+  // A drag by (dx, dy) in `steps` moves, quick enough to be no hold.
+  async drag([x, y], dx, dy, steps = 5) {
+    await this.send("touchStart", [[x, y]]);
+    for (let i = 1; i <= steps; ++i) { await this.send("touchMove", [[x + (dx * i) / steps, y + (dy * i) / steps]]); await sleep(20); }
+    await this.send("touchEnd", []);
+  }
+}
+
+describe("touch, full screen and the language on the page", () => {
+  const touchViewport = { width: 800, height: 660, hasTouch: true, isMobile: false };
+
+  test("a finger's drag moves the hand by its motion in game pixels; a tap is a left click", async () => {
+    const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1`, { viewport: touchViewport });
+    await waitForTrace(page, (t) => t.mode === 0);
+    const fingers = await Fingers.on(page);
+    await fingers.tap([[400, 300]]); // on the cover: only engages
+    await page.waitForFunction(() => document.getElementById("cover").hidden && !document.pointerLockElement);
+    assert.equal((await page.evaluate(() => window.qmxTrace)).mode, 0);
+    const scale = await page.evaluate(() => 640 / document.getElementById("screen").getBoundingClientRect().width);
+    const before = (await page.evaluate(() => window.qmxTrace)).mouse;
+    await fingers.drag([300, 300], 100, -40);
+    const after = await waitForTrace(page, (t) => t.mouse.moveY !== before.moveY);
+    await sleep(150);
+    const moved = (await page.evaluate(() => window.qmxTrace)).mouse;
+    assert.ok(Math.abs(moved.moveX - before.moveX - 100 * scale) <= 1, `moved ${moved.moveX - before.moveX}, ${100 * scale} asked`);
+    assert.ok(Math.abs(moved.moveY - before.moveY + 40 * scale) <= 1, `moved ${moved.moveY - before.moveY}, ${-40 * scale} asked`);
+    assert.equal(after.mode, 0, "a drag is no click");
+    await fingers.tap([[300, 300]]);
+    await waitForTrace(page, (t) => t.mode === 1 && t.stageLoaded);
+    await page.close();
+  });
+
+  test("a two-finger tap is a right click, whether the fingers land together or one after the other", async () => {
+    for (const together of [true, false]) {
+      const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1`, { viewport: touchViewport });
+      await waitForTrace(page, (t) => t.mode === 0);
+      const fingers = await Fingers.on(page);
+      await fingers.tap([[400, 300]]);
+      await page.waitForFunction(() => document.getElementById("cover").hidden);
+      // DevTools gives each finger a touchstart of its own; a phone may give
+      // two fingers one event, made here by hand.
+      if (together) {
+        await page.evaluate(() => {
+          const canvas = document.getElementById("screen");
+          const finger = (identifier, clientX) => new Touch({ identifier, target: canvas, clientX, clientY: 300 });
+          const both = [finger(1, 300), finger(2, 360)];
+          canvas.dispatchEvent(new TouchEvent("touchstart", { touches: both, changedTouches: both, targetTouches: both, cancelable: true }));
+          setTimeout(() => canvas.dispatchEvent(new TouchEvent("touchend", { touches: [], changedTouches: both, cancelable: true })), 60);
+        });
+      } else {
+        await fingers.send("touchStart", [[300, 300]]);
+        await sleep(30);
+        await fingers.send("touchStart", [[300, 300], [360, 300]]);
+        await sleep(60);
+        await fingers.send("touchEnd", []);
+      }
+      await waitForTrace(page, (t) => t.mode === 2, 5000);
+      await page.close();
+    }
+  });
+
+  test("the button, F and Alt+Enter ask the browser for full screen and give it back", async () => {
+    const page = await openPage(browser, `${site.url}index.html?lang=en&trace=1`);
+    await waitForTrace(page, (t) => t.mode === 0);
+    const full = () => page.waitForFunction(() => document.fullscreenElement === document.body, { timeout: 5000 });
+    const windowed = () => page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+    // The bar is hidden in full screen: F gives it back.
+    await page.click("#full"); await full();
+    await page.keyboard.press("KeyF"); await windowed();
+    await engage(page);
+    await page.keyboard.press("KeyF"); await full();
+    await page.keyboard.press("KeyF"); await windowed();
+    await page.keyboard.down("Alt"); await page.keyboard.press("Enter"); await page.keyboard.up("Alt");
+    await full();
+    // F is the page's: the program never sees it.
+    assert.equal((await page.evaluate(() => window.qmxTrace)).mode, 0);
+    await page.close();
+  });
+  test("the language: the switch keeps it for both pages, ?lang= wins for one load, the editor's pixels are the language's", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    // The browser's own language decides while nothing is kept.
+    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, "language", { get: () => "en-US" }));
+    await page.evaluateOnNewDocument(() => { window.qmxCapture = [2]; });
+    await page.setViewport({ width: 800, height: 660 });
+    // The game's title reads the same in both languages; the editor's
+    // screen does not.
+    const shots = { en: headlessShots("editor", { frames: 3, shots: [2], lang: "en" })[2].rgba,
+                    ja: headlessShots("editor", { frames: 3, shots: [2], lang: "ja" })[2].rgba };
+    assert.ok(pixelDifference(shots.en, shots.ja).count > 100, "the editor's screens of the two languages differ");
+    const load = async (url) => {
+      await page.goto(url);
+      await page.waitForFunction(() => window.qmxFrame !== undefined, { timeout: 20000 });
+      if (url.includes("editor")) await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[2], { timeout: 20000 });
+      return page.evaluate(() => ({ lang: document.documentElement.lang, bar: document.getElementById("full").textContent,
+                                     pixels: window.qmxCaptured && window.qmxCaptured[2] }));
+    };
+    const sameAs = (language, shown) => assert.equal(pixelDifference(shots[language], Uint8Array.from(shown.pixels)).count, 0,
+                                                     `the editor's screen is not the ${language} one`);
+    const english = await load(`${site.url}editor.html`);
+    assert.deepEqual([english.lang, english.bar], ["en", "Full screen"]);
+    sameAs("en", english);
+
+    await Promise.all([page.waitForNavigation(), page.select("#lang", "ja")]);
+    await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[2], { timeout: 20000 });
+    assert.match(await storedSettings(page), /^language = ja$/m);
+    sameAs("ja", await load(`${site.url}editor.html`));
+    assert.deepEqual(Object.values(await load(`${site.url}index.html?trace=1`)).slice(0, 2), ["ja", "全画面"]);
+
+    // The URL wins for its load and is not kept, even when the program saves.
+    const asked = await load(`${site.url}editor.html?lang=en&trace=1`);
+    sameAs("en", asked);
+    await engage(page);
+    await settingsKey(page, "F6");
+    assert.match(await storedSettings(page), /^language = ja$/m);
+    assert.equal((await load(`${site.url}index.html`)).lang, "ja");
+    await context.close();
+  });
+
+  test("whole pixels are kept in the settings and there after a reload", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, `${site.url}index.html?lang=en`);
+    const width = () => page.evaluate(() => document.getElementById("screen").style.width);
+    assert.equal(await width(), "800px");
+    await page.click("#integer");
+    assert.equal(await width(), "640px");
+    assert.match(await storedSettings(page), /^integer_scale = true$/m);
+    await page.reload();
+    await page.waitForFunction(() => window.qmxFrame !== undefined);
+    assert.deepEqual([await page.evaluate(() => document.getElementById("integer").checked), await width()], [true, "640px"]);
+    await page.click("#integer");
+    await page.reload();
+    await page.waitForFunction(() => window.qmxFrame !== undefined);
+    assert.deepEqual([await page.evaluate(() => document.getElementById("integer").checked), await width()], [false, "800px"]);
     await context.close();
   });
 });

@@ -32,6 +32,9 @@ Module.qmx = (function () {
     presentWorkMs: [],   // the part of it that put the frame on the canvas
   };
 
+  // The master volume, 0 to 1: the program may set it before the sound opens.
+  let volume = 1;
+
   function call(name, ...args) { if (!state.ended) Module["_" + name](...args); }
 
   function setAway(away) {
@@ -116,14 +119,14 @@ Module.qmx = (function () {
     canvas.addEventListener("touchstart", (e) => {
       e.preventDefault();
       if (!state.engaged || state.away) engage(false);
+      // A touch begins with the first fingers down (two may come in one event).
+      if (fingers === 0) { start = performance.now(); moved = 0; holding = false; }
       fingers = Math.max(fingers, e.touches.length);
       const t = e.touches[0];
       last = { x: t.clientX, y: t.clientY };
-      if (e.touches.length === 1) {
-        start = performance.now(); moved = 0; holding = false;
-        clearTimeout(holdTimer);
+      clearTimeout(holdTimer);
+      if (e.touches.length === 1)
         holdTimer = setTimeout(() => { if (moved < 8) { holding = true; call("qmx_web_button", 0, 1); } }, 350);
-      }
     }, { passive: false });
     canvas.addEventListener("touchmove", (e) => {
       e.preventDefault();
@@ -143,6 +146,12 @@ Module.qmx = (function () {
       else if (moved < 8 && performance.now() - start < 300) click(fingers >= 2 ? 2 : 0);
       holding = false; fingers = 0; last = null;
     }, { passive: false });
+    // The browser took the touch over (a gesture of its own): no click.
+    canvas.addEventListener("touchcancel", () => {
+      clearTimeout(holdTimer);
+      if (holding) call("qmx_web_button", 0, 0);
+      holding = false; fingers = 0; last = null;
+    });
   }
 
   return {
@@ -173,6 +182,9 @@ Module.qmx = (function () {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return false;
       state.audio = new Context();
+      state.gain = state.audio.createGain(); // every voice goes through it: the volume
+      state.gain.gain.value = volume;
+      state.gain.connect(state.audio.destination);
       state.voices = new Array(count).fill(null);
       return true;
     },
@@ -186,10 +198,12 @@ Module.qmx = (function () {
       if (!buffer || state.audio.state !== "running") return;
       const source = state.audio.createBufferSource();
       source.buffer = buffer;
-      source.connect(state.audio.destination);
+      source.connect(state.gain);
       source.start();
     },
-    closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; },
+    // 0 to 100; voices go on starting and ending as ever, silent at 0.
+    setVolume(percent) { volume = percent / 100; if (state.gain) state.gain.gain.value = volume; },
+    closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; state.gain = null; },
     frameEnded(frame) { tell("onFrameEnded", frame, state.canvas); },
     frameWork(ms) {
       if (state.workMs.length >= 100000) { state.workMs.length = 0; state.presentWorkMs.length = 0; }
@@ -201,6 +215,9 @@ Module.qmx = (function () {
     driving() { state.driving = true; },
     // A save: the page keeps the file where it lasts; resolves when it has.
     persist(path) { const f = page().persist; return f ? f(path) : Promise.resolve(true); },
+    // The folder whose files the page keeps as the player's settings; "" for
+    // none (under node, or a page that keeps none).
+    configFolder() { return page().configFolder || ""; },
     // The IndexedDB file system of the page's build (linked with -lidbfs.js).
     idbfs() { return IDBFS; },
     // The program has ended (Escape, Pause, a fatal stop): no more calls in.

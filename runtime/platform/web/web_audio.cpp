@@ -18,6 +18,7 @@ EM_JS(void, qmx_audio_load, (int index, const float* samples, int channels, int 
 });
 EM_JS(void, qmx_audio_play, (int index), { Module.qmx.playVoice(index); });
 EM_JS(void, qmx_audio_close, (), { Module.qmx.closeAudio(); });
+EM_JS(void, qmx_audio_volume, (int percent), { Module.qmx.setVolume(percent); });
 // clang-format on
 
 namespace platform::web {
@@ -70,6 +71,9 @@ bool playVoice(int index) {
     qmx_audio_play(index);
     return true;
 }
+
+// May come before the sound is opened: the page keeps it for the gain.
+void setVolume(int percent) { qmx_audio_volume(percent < 0 ? 0 : percent > 100 ? 100 : percent); }
 
 void closeAudio() {
     gVoices.reset(0);

@@ -64,6 +64,7 @@ extern const Backend webBackend = {
     web::closeAudio,
     web::drive,
     web::setMouseSpeed,
+    web::setVolume,
 };
 
 } // namespace platform

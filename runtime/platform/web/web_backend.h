@@ -29,5 +29,6 @@ void beginNextFrame();
 bool openAudio(int voiceCount);
 bool loadVoice(int index, const PcmFormat& format, const unsigned char* data, std::size_t size);
 bool playVoice(int index);
+void setVolume(int percent);
 void closeAudio();
 } // namespace platform::web

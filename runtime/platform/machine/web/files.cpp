@@ -3,10 +3,11 @@
 // reads of regular files, the atomic replace, new files that never replace
 // another, temporary files of our own naming (see platform/machine.h), as
 // on a POSIX machine. In a page a file written under /data is then copied
-// into the IndexedDB folder (IDBFS) and that folder synced (qmx_web.js,
-// persist; web/site/page.js); the save is done only when the sync has
-// finished (Asyncify lets the frame wait). Until then the old data stays
-// whole in IndexedDB. Under node nothing more is needed.
+// into the IndexedDB folder (IDBFS) and that folder synced, one under the
+// settings folder into local storage (qmx_web.js, persist; web/site/page.js);
+// the save is done only when the page has kept it (Asyncify lets the frame
+// wait), and fails when it could not. Until then the old data stays whole
+// where it lasts. Under node nothing more is needed.
 #include <dirent.h>
 #include <emscripten.h>
 #include <fcntl.h>

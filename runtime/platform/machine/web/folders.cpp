@@ -2,13 +2,24 @@
 // at the root of emscripten's file system (the page's data set is /data);
 // the user's data folder is found as on a POSIX machine (XDG), in
 // emscripten's environment (HOME is /home/web_user, in a page and under
-// node alike).
+// node alike); the settings folder is the page's, kept in local storage.
+#include <emscripten.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/machine.h"
 
 namespace fs = std::filesystem;
+
+// clang-format off
+EM_JS(int, qmx_config_folder, (char* name, int size), {
+    const folder = Module.qmx && Module.qmx.configFolder ? Module.qmx.configFolder() : "";
+    if (!folder || lengthBytesUTF8(folder) >= size) return 0;
+    stringToUTF8(folder, name, size);
+    return 1;
+});
+// clang-format on
 
 namespace platform {
 
@@ -29,10 +40,17 @@ bool userDataFolder(std::string& folder, std::string& error) {
     return true;
 }
 
-// The page keeps no settings file yet: the settings of a run are its own.
-bool userConfigFolder(std::string&, std::string& error) {
-    error = "the page keeps no settings";
-    return false;
+// The page's settings folder: it fills it from the browser's local storage
+// before the program starts and keeps every save there (qmx_web.js, page.js).
+// Under node (and on a page that keeps no settings) there is none.
+bool userConfigFolder(std::string& folder, std::string& error) {
+    char name[256];
+    if (!qmx_config_folder(name, int(sizeof name))) {
+        error = "this page keeps no settings";
+        return false;
+    }
+    folder = name;
+    return true;
 }
 
 } // namespace platform
