@@ -39,6 +39,11 @@ bool encodePng565(const uint16_t* pixels, std::vector<unsigned char>& bytes) {
     png_set_write_fn(png, &bytes, appendBytes, nullptr);
     png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Fast rather than small: a shot is written while the game plays. Each
+    // row as its difference from the row above, lightly compressed: about a
+    // third of the default's time for a file about a third larger.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_write_info(png, info);
     std::vector<png_byte> row(3 * kWidth);
     for (int y = 0; y < kHeight; ++y) {
