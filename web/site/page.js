@@ -91,14 +91,14 @@
   }
   document.getElementById("full").addEventListener("click", toggleFullscreen);
   document.getElementById("shot").addEventListener("click", () => {
-    canvas.toBlob((blob) => {
+    Module.qmx.framePng().then((blob) => {
       const a = document.createElement("a");
       const now = new Date(Date.now() - new Date().getTimezoneOffset() * 60000);
       a.download = program + "_" + now.toISOString().slice(0, 19).replace("T", "_").replace(/:/g, "-") + ".png";
       a.href = URL.createObjectURL(blob);
       a.click();
       setTimeout(() => URL.revokeObjectURL(a.href), 1000);
-    }, "image/png");
+    });
   });
   const help = document.getElementById("help");
   document.getElementById("help-button").addEventListener("click", () => { help.hidden = !help.hidden; });
@@ -180,12 +180,11 @@
         }
         window.qmxFrames = (window.qmxFrames || 0) + 1;
       },
-      onFrameEnded(frame, shown) {
+      onFrameEnded(frame) {
         window.qmxFrame = frame;
         if (window.qmxCapture && window.qmxCapture.includes(frame)) {
           window.qmxCaptured = window.qmxCaptured || {};
-          const data = shown.getContext("2d").getImageData(0, 0, 640, 480).data;
-          window.qmxCaptured[frame] = Array.from(data);
+          Module.qmx.readFrame().then((data) => { window.qmxCaptured[frame] = Array.from(data); });
         }
       },
       onEngage() { cover.hidden = true; canvas.focus(); },

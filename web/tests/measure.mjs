@@ -6,11 +6,20 @@
 // - the frame rate in play, and the main thread's work per frame (the frame
 //   callback: input, the program's frame, the present), over
 //   bench/eight_enemies.script replayed in the page at real speed, through
-//   all eight enemies.
+//   all eight enemies. The Performance API's times are wall-clock: on a busy
+//   machine they include the time the main thread waited for a core.
 // usage: node web/tests/measure.mjs [--check all|downloads] [--starts N] [--frames N]
+//          [--present worker,2d] [--reps N] [--play-only] [--cpu]
 //   --check all: exit 1 when a budget is not held (cold start < 1.5 s,
 //   downloads < 1.5 MB, frame work p99 < 2 ms); --check downloads: only the
 //   downloads (the timings depend on how busy the machine is)
+//   --present: the ways to present compared in one run, side by side
+//   (worker: the canvas in a worker, what the page chooses where it can;
+//   2d: on the main thread), each played --reps times in turn; the figures
+//   are the medians over the repetitions; the budget is checked on the first
+//   way given
+//   --cpu: also the main thread's CPU time of each frame callback, from a
+//   chrome trace (devtools.timeline), which leaves out the waits for a core
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { serveSite, startBrowser, top } from "./support.mjs";
@@ -20,7 +29,12 @@ const check = args.includes("--check") ? args[args.indexOf("--check") + 1] : nul
 const option = (name, fallback) => { const i = args.indexOf(name); return i >= 0 ? Number(args[i + 1]) : fallback; };
 const starts = option("--starts", 5);
 const playFrames = option("--frames", 1500);
+const reps = option("--reps", 1);
+const presents = args.includes("--present") ? args[args.indexOf("--present") + 1].split(",") : ["worker"];
+const playOnly = args.includes("--play-only");
+const cpu = args.includes("--cpu");
 const budget = { startMs: 1500, downloadBytes: 1.5e6, frameP99Ms: 2 };
+const load = () => readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ");
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 const site = await serveSite();
@@ -45,7 +59,8 @@ async function coldStart(path) {
   }
 }
 
-for (const path of ["index.html?lang=en", "editor.html?lang=en"]) {
+console.log(`load average at the start: ${load()}`);
+for (const path of playOnly ? [] : ["index.html?lang=en", "editor.html?lang=en"]) {
   const runs = [];
   for (let i = 0; i < starts; ++i) runs.push(await coldStart(path));
   const times = runs.map((r) => r.ms).sort((a, b) => a - b);
@@ -56,39 +71,92 @@ for (const path of ["index.html?lang=en", "editor.html?lang=en"]) {
   if (bytes >= budget.downloadBytes) failures.push({ timing: false, text: `${path}: downloads ${bytes} bytes` });
 }
 
-{
+// The eight enemies played once, the frames presented the way `way`; the figures.
+async function play(way) {
   const script = readFileSync(join(top, "bench/eight_enemies.script"), "utf8");
   const browser = await startBrowser();
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 800, height: 660 });
     await page.evaluateOnNewDocument((text) => { window.qmxTestScript = text; }, script);
-    await page.goto(site.url + "index.html?lang=en&seed=5");
+    await page.goto(site.url + "index.html?lang=en&seed=5" + (way === "2d" ? "&present=2d" : ""));
     // The frame rate over the run, from frame 20 on (the start settled).
     const clock = () => page.evaluate(() => [performance.now(), window.qmxFrame]);
     await page.waitForFunction(() => window.qmxFrame >= 20, { timeout: 30000, polling: 50 });
     const [firstMs, firstFrame] = await clock();
+    if (cpu) await page.tracing.start({ categories: ["devtools.timeline"] });
     await page.waitForFunction((n) => window.qmxFrame >= n, { timeout: (playFrames * 50 + 30000), polling: 500 }, playFrames);
     const [lastMs, lastFrame] = await clock();
-    console.log(`play: ${((lastFrame - firstFrame) * 1000 / (lastMs - firstMs)).toFixed(2)} frames a second ` +
-                `(${lastFrame - firstFrame} frames in ${((lastMs - firstMs) / 1000).toFixed(2)} s; the program's own: 20)`);
-    const [allWork, allPresent] = await page.evaluate(() => [window.Module.qmx.state.workMs.slice(),
-                                                              window.Module.qmx.state.presentWorkMs.slice()]);
-    const work = allWork.slice(2);
-    const sorted = work.slice().sort((a, b) => a - b);
-    const present = allPresent.slice(2).sort((a, b) => a - b);
-    const mean = work.reduce((a, b) => a + b, 0) / work.length;
-    console.log(`play, ${work.length} frames through the eight enemies: main-thread work per frame ` +
-                `mean ${mean.toFixed(3)} ms, p50 ${percentile(sorted, 50).toFixed(3)} ms, ` +
-                `p99 ${percentile(sorted, 99).toFixed(3)} ms, max ${sorted[sorted.length - 1].toFixed(3)} ms; ` +
-                `of it the present (comparison, conversion, putImageData): p50 ${percentile(present, 50).toFixed(3)} ms, ` +
-                `p99 ${percentile(present, 99).toFixed(3)} ms`);
-    if (percentile(sorted, 99) >= budget.frameP99Ms)
-      failures.push({ timing: true, text: `frame work p99 ${percentile(sorted, 99).toFixed(3)} ms` });
+    const trace = cpu ? await page.tracing.stop() : null;
+    const state = await page.evaluate(() => {
+      const s = window.Module.qmx.state;
+      return { path: s.presentPath || "?", work: s.workMs.slice(), present: s.presentWorkMs.slice(), worker: (s.workerMs || []).slice() };
+    });
+    const work = state.work.slice(2).sort((a, b) => a - b);
+    const figures = {
+      path: state.path, frames: work.length, load: load(),
+      rate: (lastFrame - firstFrame) * 1000 / (lastMs - firstMs), rateFrames: lastFrame - firstFrame, rateSeconds: (lastMs - firstMs) / 1000,
+      mean: work.reduce((a, b) => a + b, 0) / work.length, p50: percentile(work, 50), p99: percentile(work, 99), max: work[work.length - 1],
+    };
+    const present = state.present.slice(2).sort((a, b) => a - b);
+    figures.presentP50 = percentile(present, 50);
+    figures.presentP99 = percentile(present, 99);
+    if (state.worker.length > 2) {
+      const worker = state.worker.slice(2).sort((a, b) => a - b);
+      figures.workerP50 = percentile(worker, 50);
+      figures.workerP99 = percentile(worker, 99);
+    }
+    if (trace) {
+      // The frame callbacks (one an animation frame, three a program frame):
+      // the most expensive one in each program frame's worth are the frames.
+      const events = JSON.parse(Buffer.from(trace).toString("utf8")).traceEvents;
+      const perThread = new Map();
+      for (const e of events) {
+        if (e.name !== "FireAnimationFrame" || e.ph !== "X") continue;
+        const key = e.pid + ":" + e.tid;
+        if (!perThread.has(key)) perThread.set(key, []);
+        perThread.get(key).push((e.tdur || 0) / 1000);
+      }
+      const callbacks = [...perThread.values()].sort((a, b) => b.length - a.length)[0] || [];
+      const frames = callbacks.sort((a, b) => b - a).slice(0, lastFrame - firstFrame).sort((a, b) => a - b);
+      figures.cpuP50 = percentile(frames, 50);
+      figures.cpuP99 = percentile(frames, 99);
+      figures.cpuMax = frames[frames.length - 1];
+    }
+    return figures;
   } finally {
     await browser.close();
   }
 }
+
+const ms = (v) => v === undefined ? "-" : v.toFixed(3);
+function describe(f) {
+  let line = `main-thread work per frame mean ${ms(f.mean)} ms, p50 ${ms(f.p50)} ms, p99 ${ms(f.p99)} ms, max ${ms(f.max)} ms; ` +
+             `of it the present: p50 ${ms(f.presentP50)} ms, p99 ${ms(f.presentP99)} ms`;
+  if (f.workerP50 !== undefined) line += `; the worker's paint: p50 ${ms(f.workerP50)} ms, p99 ${ms(f.workerP99)} ms`;
+  if (f.cpuP50 !== undefined) line += `; CPU time of the frame callback (trace): p50 ${ms(f.cpuP50)} ms, p99 ${ms(f.cpuP99)} ms, max ${ms(f.cpuMax)} ms`;
+  return line;
+}
+
+const runs = new Map(presents.map((p) => [p, []]));
+for (let rep = 0; rep < reps; ++rep) {
+  for (const present of presents) {
+    const f = await play(present);
+    runs.get(present).push(f);
+    console.log(`play (${present} asked, ${f.path} used; load ${f.load}), ${f.frames} frames through the eight enemies: ` +
+                `${f.rate.toFixed(2)} frames a second (${f.rateFrames} frames in ${f.rateSeconds.toFixed(2)} s; the program's own: 20); ` +
+                describe(f));
+  }
+}
+const median = (values) => { const s = values.filter((v) => v !== undefined).sort((a, b) => a - b); return s.length ? s[s.length >> 1] : undefined; };
+for (const [present, list] of runs) {
+  const m = {};
+  for (const key of Object.keys(list[0])) if (typeof list[0][key] === "number") m[key] = median(list.map((f) => f[key]));
+  if (reps > 1) console.log(`play (${present}), medians of ${reps} runs: ` + describe(m));
+  if (present === presents[0] && m.p99 >= budget.frameP99Ms)
+    failures.push({ timing: true, text: `frame work p99 ${m.p99.toFixed(3)} ms (${present})` });
+}
+console.log(`load average at the end: ${load()}`);
 site.stop();
 if (failures.length) {
   console.log("over budget: " + failures.map((f) => f.text).join("; "));

@@ -1,12 +1,14 @@
-// The pages in Debian's headless chromium: what the canvas shows, the mouse
+// The pages in Debian's headless chromium: what the canvas shows (painted
+// from a worker or the main thread), its look on screen, the screenshot, the mouse
 // through pointer lock, a fight, the files that last across a reload, the
 // end of a run, the player's settings kept in local storage, touch, full
 // screen and the language.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { headlessShots, openPage, pixelDifference, serveSite, sleep, startBrowser, top, waitForTrace } from "./support.mjs";
+import { decodePng, headlessShots, openPage, pixelDifference, serveSite, sleep, startBrowser, top, waitForTrace } from "./support.mjs";
 
 const eightEnemies = join(top, "bench/eight_enemies.script");
 let site, browser;
@@ -48,19 +50,77 @@ async function fight(page, mouse, done, { fromFrame = 2 } = {}) {
 const tornOff = (trace) => trace.parts.slice(2).some((p) => p.parent === -1 && p.width > 0);
 
 describe("the game's page", () => {
-  test("the canvas shows the headless run's frames pixel for pixel (title, and play from a script)", async () => {
-    const script = readFileSync(eightEnemies, "utf8");
-    const frames = [0, 60];
-    const page = await openPage(browser, `${site.url}index.html?lang=en&seed=5`, { script, capture: frames });
-    await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[60], { timeout: 20000 });
-    const shown = await page.evaluate(() => window.qmxCaptured);
-    const expected = headlessShots("game", { frames: 61, shots: frames, script: eightEnemies, seed: 5 });
-    for (const f of frames) {
-      const diff = pixelDifference(expected[f].rgba, Uint8Array.from(shown[f]));
-      assert.equal(diff.count, 0, `frame ${f}: ${diff.count} pixels differ, first ${JSON.stringify(diff.first)}`);
+  // The frames the page must show: the title, and frame 60 of a script,
+  // from the headless run under node (once for both ways to present).
+  let expected = null;
+  const frames = [0, 60];
+  for (const [way, query] of [["from its worker", ""], ["from the main thread", "&present=2d"]]) {
+    test(`the canvas shows the headless run's frames pixel for pixel (title, and play from a script), painted ${way}`, async () => {
+      const script = readFileSync(eightEnemies, "utf8");
+      const page = await openPage(browser, `${site.url}index.html?lang=en&seed=5${query}`, { script, capture: frames });
+      await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[60], { timeout: 20000 });
+      assert.equal(await page.evaluate(() => Module.qmx.state.presentPath), query ? "2d" : "worker");
+      const shown = await page.evaluate(() => window.qmxCaptured);
+      expected = expected || headlessShots("game", { frames: 61, shots: frames, script: eightEnemies, seed: 5 });
+      for (const f of frames) {
+        const diff = pixelDifference(expected[f].rgba, Uint8Array.from(shown[f]));
+        assert.equal(diff.count, 0, `frame ${f}: ${diff.count} pixels differ, first ${JSON.stringify(diff.first)}`);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  // At whole pixels (twice the size here) every pixel of the frame is a 2x2
+  // block of its colour on the screen, with nothing blended at the edges;
+  // the screenshot button downloads the frame on show.
+  test("on screen at twice the size each pixel is a crisp 2x2 block, and the screenshot button downloads the frame on show", async () => {
+    for (const query of ["", "&present=2d"]) {
+      const page = await openPage(browser, `${site.url}index.html?lang=en&integer=1${query}`, { viewport: { width: 1400, height: 1060 } });
+      await page.waitForFunction(() => window.qmxFrame >= 5, { timeout: 20000 });
+      await page.evaluate(() => { document.getElementById("cover").hidden = true; });
+      const read = async () => Uint8Array.from(await page.evaluate(async () => Array.from(await Module.qmx.readFrame())));
+      const shown = await read();
+      const rect = await page.evaluate(() => {
+        const r = document.getElementById("screen").getBoundingClientRect();
+        return { x: r.x, y: r.y, width: r.width, height: r.height };
+      });
+      assert.deepEqual([rect.width, rect.height], [1280, 960], query);
+      const screen = decodePng(Buffer.from(await page.screenshot({ clip: rect })));
+      let wrong = 0, first = null;
+      for (let y = 0; y < 960; ++y) {
+        for (let x = 0; x < 1280; ++x) {
+          const s = 4 * (y * 1280 + x), c = 4 * ((y >> 1) * 640 + (x >> 1));
+          if (screen.rgba[s] !== shown[c] || screen.rgba[s + 1] !== shown[c + 1] || screen.rgba[s + 2] !== shown[c + 2]) {
+            ++wrong;
+            first = first || { x, y, screen: Array.from(screen.rgba.subarray(s, s + 3)), frame: Array.from(shown.subarray(c, c + 3)) };
+          }
+        }
+      }
+      assert.equal(wrong, 0, `${query}: ${wrong} screen pixels differ, first ${JSON.stringify(first)}`);
+
+      const folder = mkdtempSync(join(tmpdir(), "qmx-download-"));
+      try {
+        const cdp = await page.createCDPSession();
+        await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
+        const done = new Promise((resolve) => cdp.on("Browser.downloadProgress", (e) => { if (e.state === "completed") resolve(); }));
+        await page.click("#shot");
+        await done;
+        const files = readdirSync(folder);
+        assert.equal(files.length, 1);
+        assert.match(files[0], /^game_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png$/);
+        const png = decodePng(readFileSync(join(folder, files[0])));
+        assert.deepEqual([png.width, png.height], [640, 480]);
+        const diff = pixelDifference(shown, png.rgba);
+        assert.equal(diff.count, 0, `${query}: ${diff.count} pixels of the download differ, first ${JSON.stringify(diff.first)}`);
+        // The title stood still meanwhile: the frame compared is the one shown.
+        assert.equal(pixelDifference(shown, await read()).count, 0);
+      } finally {
+        rmSync(folder, { recursive: true, force: true });
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
     }
-    assert.deepEqual(page.errors, []);
-    await page.close();
   });
 
   test("a click takes the pointer, the next starts normal mode, and a fight through DevTools tears a part off", async () => {

@@ -27,15 +27,15 @@ export function serveSite() {
 }
 
 // Debian's chromium, headless, with nothing that reaches the network, and a
-// profile of its own (removed by close()).
-export async function startBrowser() {
+// profile of its own (removed by close()); `extraArgs`: more switches.
+export async function startBrowser(extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), "qmx-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: process.env.QMX_CHROMIUM || "/usr/bin/chromium",
     headless: true,
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--no-first-run",
-           `--user-data-dir=${profile}`],
+           `--user-data-dir=${profile}`, ...extraArgs],
     userDataDir: profile,
     protocolTimeout: 120000,
   });

@@ -1,9 +1,86 @@
 // The browser's side of the web backend, put before the program's own
-// JavaScript (--pre-js). It owns the canvas (frames put with putImageData),
+// JavaScript (--pre-js). It owns the canvas (the frames' present, below),
 // the input listeners (pointer lock, keys, touch) and Web Audio, and calls
 // the program's exported qmx_web_* functions. The page (web/) gives it the
 // canvas as Module.canvas and listens to Module.qmxPage for what to show.
 // Under node (headless runs) none of this is touched.
+
+// ---- The present's painter ----------------------------------------------
+// Puts the program's RGB565 frames (640x480) on a 2D context: per band of 30
+// rows, the smallest box (whole 32-bit words, two pixels) holding every pixel
+// that differs from the frame on show is converted to RGBA by a table (each
+// 5- or 6-bit channel widened by repeating its high bits, as the screenshots
+// do, so the canvas holds the same pixels as a shot) into one ImageData kept
+// for every frame, and put with putImageData; an equal frame puts nothing.
+// Self-contained: the present worker is made from its source.
+function qmxFramePainter(context) {
+  "use strict";
+  const width = 640, height = 480, bandRows = 30, rowWords = width >> 1;
+  const image = context.createImageData(width, height);
+  const out = new Uint32Array(image.data.buffer);
+  const shown = new Uint32Array(rowWords * height);
+  // RGBA bytes as one little-endian word, for each RGB565 value.
+  const table = new Uint32Array(65536);
+  for (let v = 0; v < 65536; ++v) {
+    const r = v >> 11, g = (v >> 5) & 63, b = v & 31;
+    table[v] = ((255 << 24) | (((b << 3) | (b >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((r << 3) | (r >> 2))) >>> 0;
+  }
+  let any = false;
+  // `words`: the frame as 32-bit words (two pixels each, the left one low).
+  return function paint(words) {
+    for (let band = 0; band < height; band += bandRows) {
+      let left = rowWords, right = 0, top = -1, bottom = 0;
+      for (let y = band; y < band + bandRows; ++y) {
+        const row = y * rowWords;
+        let l = 0;
+        if (any) while (l < rowWords && words[row + l] === shown[row + l]) ++l;
+        if (l === rowWords) continue;
+        if (l < left) left = l;
+        let r = rowWords;
+        if (any) while (r > right && words[row + r - 1] === shown[row + r - 1]) --r;
+        if (r > right) right = r;
+        if (top < 0) top = y;
+        bottom = y + 1;
+      }
+      if (top < 0) continue;
+      for (let y = top; y < bottom; ++y) {
+        for (let i = y * rowWords + left, end = y * rowWords + right; i < end; ++i) {
+          const v = words[i];
+          shown[i] = v;
+          out[2 * i] = table[v & 0xffff];
+          out[2 * i + 1] = table[v >>> 16];
+        }
+      }
+      context.putImageData(image, 0, 0, 2 * left, top, 2 * (right - left), bottom - top);
+    }
+    any = true;
+  };
+}
+
+// The worker that owns the canvas when the browser can hand it over
+// (transferControlToOffscreen): frames arrive in buffers that go back once
+// painted; it answers reads of the pixels on show and the PNG of them.
+function qmxPresentWorker(makePainter) {
+  "use strict";
+  let context = null, paint = null;
+  onmessage = (e) => {
+    const m = e.data;
+    if (m.canvas) {
+      context = m.canvas.getContext("2d", { alpha: false });
+      paint = makePainter(context);
+    } else if (m.frame) {
+      const start = performance.now();
+      paint(new Uint32Array(m.frame));
+      postMessage({ done: m.frame, ms: performance.now() - start }, [m.frame]);
+    } else if (m.read !== undefined) {
+      const pixels = context.getImageData(0, 0, 640, 480).data;
+      postMessage({ read: m.read, pixels }, [pixels.buffer]);
+    } else if (m.png !== undefined) {
+      context.canvas.convertToBlob({ type: "image/png" }).then((blob) => postMessage({ png: m.png, blob }));
+    }
+  };
+}
+
 Module.qmx = (function () {
   "use strict";
   const page = () => Module.qmxPage || {};
@@ -21,7 +98,14 @@ Module.qmx = (function () {
   for (let i = 1; i <= 11; ++i) keys["F" + i] = 0x6f + i;
 
   const state = {
-    canvas: null, context: null, image: null,
+    canvas: null,
+    painter: null,       // the main thread's painter, without a present worker
+    worker: null,        // the present worker, when the canvas went to it
+    spare: [],           // frame buffers back from the worker
+    asked: new Map(),    // the worker's answers awaited, by number
+    askCount: 0,
+    view: null,          // the program's frame as 32-bit words (main thread)
+    presentPath: "",
     engaged: false,      // the player has clicked into the page once
     wantsLock: false,    // played with a mouse: pointer lock is part of playing
     away: false, ended: false,
@@ -30,6 +114,7 @@ Module.qmx = (function () {
     driving: false,
     workMs: [],          // the main thread's work of each frame, in ms
     presentWorkMs: [],   // the part of it that put the frame on the canvas
+    workerMs: [],        // the present worker's time for each frame
   };
 
   // The master volume, 0 to 1: the program may set it before the sound opens.
@@ -154,27 +239,98 @@ Module.qmx = (function () {
     });
   }
 
+  // The present: a worker owns the canvas where the browser can hand it over
+  // (the main thread then only copies each frame), else the main thread
+  // paints. ?present=2d on the page's address keeps it on the main thread
+  // (measure.mjs compares the two).
+  function openPresent() {
+    const canvas = state.canvas;
+    const asked = new URLSearchParams(location.search).get("present");
+    if (asked !== "2d" && typeof Worker !== "undefined" && typeof OffscreenCanvas !== "undefined" &&
+        canvas.transferControlToOffscreen) {
+      try {
+        const source = "(" + qmxPresentWorker + ")(" + qmxFramePainter + ");";
+        const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
+        const worker = new Worker(url);
+        URL.revokeObjectURL(url);
+        const offscreen = canvas.transferControlToOffscreen();
+        worker.onmessage = workerSaid;
+        worker.onerror = (e) => console.error("present worker: " + e.message);
+        worker.postMessage({ canvas: offscreen }, [offscreen]);
+        state.worker = worker;
+        state.presentPath = "worker";
+        return;
+      } catch (e) {
+        console.warn("present on the main thread: " + e.message);
+      }
+    }
+    canvas.width = 640;
+    canvas.height = 480;
+    state.painter = qmxFramePainter(canvas.getContext("2d", { alpha: false }));
+    state.presentPath = "2d";
+  }
+
+  function workerSaid(e) {
+    const m = e.data;
+    if (m.done) {
+      state.spare.push(m.done);
+      if (state.workerMs.length >= 100000) state.workerMs.length = 0;
+      state.workerMs.push(m.ms);
+      tell("onFrame");
+      return;
+    }
+    const id = m.read !== undefined ? m.read : m.png;
+    const resolve = state.asked.get(id);
+    state.asked.delete(id);
+    if (resolve) resolve(m);
+  }
+
+  function askWorker(what) {
+    const id = ++state.askCount;
+    return new Promise((resolve) => {
+      state.asked.set(id, resolve);
+      state.worker.postMessage({ [what]: id });
+    });
+  }
+
   return {
     state,
     engage,
     openDisplay(title, integerScale) {
       state.canvas = Module.canvas;
-      state.canvas.width = 640;
-      state.canvas.height = 480;
-      state.context = state.canvas.getContext("2d", { alpha: false });
+      openPresent();
       listen();
       tell("onOpen", title, integerScale);
     },
-    // The box (x, y, width, height) of the RGBA frame at `rgba` in the
-    // program's memory; the ImageData looks at that memory (made again when
-    // the memory grows).
-    present(rgba, x, y, width, height) {
-      if (!state.image || state.image.data.buffer !== HEAPU8.buffer || state.imageAt !== rgba) {
-        state.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
-        state.imageAt = rgba;
+    // The frame (640x480 RGB565 at `pixels` in the program's memory): to the
+    // present worker in a buffer of its own, or painted here.
+    present(pixels) {
+      if (state.worker) {
+        const buffer = state.spare.pop() || new ArrayBuffer(640 * 480 * 2);
+        new Uint8Array(buffer).set(HEAPU8.subarray(pixels, pixels + 640 * 480 * 2));
+        state.worker.postMessage({ frame: buffer }, [buffer]);
+        return;
       }
-      state.context.putImageData(state.image, 0, 0, x, y, width, height);
+      if (pixels & 3) { // not on a word: copied to one
+        const copy = new Uint16Array(640 * 480);
+        copy.set(HEAPU16.subarray(pixels >> 1, (pixels >> 1) + 640 * 480));
+        state.view = new Uint32Array(copy.buffer);
+      } else if (!state.view || state.view.buffer !== HEAPU8.buffer || state.view.byteOffset !== pixels) {
+        state.view = new Uint32Array(HEAPU8.buffer, pixels, 640 * 480 / 2);
+      }
+      state.painter(state.view);
       tell("onFrame");
+    },
+    // The pixels on show (RGBA, 640x480), once every frame given before is
+    // on the canvas; a promise.
+    readFrame() {
+      if (!state.worker) return Promise.resolve(state.canvas.getContext("2d").getImageData(0, 0, 640, 480).data);
+      return askWorker("read").then((m) => new Uint8ClampedArray(m.pixels));
+    },
+    // The picture on show as a PNG (the page's screenshot); a promise of a Blob.
+    framePng() {
+      if (!state.worker) return new Promise((resolve) => state.canvas.toBlob(resolve, "image/png"));
+      return askWorker("png").then((m) => m.blob);
     },
     message(caption, text) { console.error(text); tell("onMessage", caption, text); },
     closeDisplay() { if (document.pointerLockElement) document.exitPointerLock(); },
@@ -204,7 +360,7 @@ Module.qmx = (function () {
     // 0 to 100; voices go on starting and ending as ever, silent at 0.
     setVolume(percent) { volume = percent / 100; if (state.gain) state.gain.gain.value = volume; },
     closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; state.gain = null; },
-    frameEnded(frame) { tell("onFrameEnded", frame, state.canvas); },
+    frameEnded(frame) { tell("onFrameEnded", frame); },
     frameWork(ms) {
       if (state.workMs.length >= 100000) { state.workMs.length = 0; state.presentWorkMs.length = 0; }
       state.workMs.push(ms);
