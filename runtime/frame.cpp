@@ -76,6 +76,10 @@ bool runFrame(void*) {
     return !runEnded();
 }
 
+void idleTurn(void*) {
+    if (!runEnded() && platform::showsFrames()) programIdle();
+}
+
 bool waitFrame(void*) {
     waitForFrameEnd(loop.frameStart);
     return !runEnded();
@@ -112,6 +116,7 @@ platform::LoopHooks frameLoop(FrameFunction frame, void* state) {
     hooks.frame = runFrame;
     hooks.waitFrameEnd = waitFrame;
     hooks.poll = pollFrame;
+    hooks.idle = idleTurn;
     return hooks;
 }
 
@@ -139,7 +144,6 @@ void endFrame() {
     platform::beginNextFrame();
     recordFrameEnd();
     ++frameIndex;
-    if (platform::showsFrames()) programIdle();
 }
 
 void waitForFrameEnd(uint32_t frameStart) {

@@ -20,9 +20,10 @@ struct ProgramHooks {
     // twelve records go into it.
     void (*traceKeys)(void* context, TraceLine& line) = nullptr;
     const Body* tracedBody = nullptr;
-    // Once a frame on the desktop, after the frame is shown and before the
-    // wait for its end: work that may be done ahead of need (never in a
-    // headless run, whose frames do not wait).
+    // Once a frame where frames are shown, after the frame, when the machine
+    // has time (the desktop: before the wait for the frame's end; the
+    // browser: in its idle time): work that may be done ahead of need (never
+    // in a headless run, whose frames do not wait).
     void (*idle)(void* context) = nullptr;
 };
 
@@ -30,7 +31,8 @@ struct ProgramHooks {
 void createMainWindow(const char* title, const ProgramHooks& hooks);
 const char* mainWindowTitle();
 
-// Gives the program's idle hook its turn (endFrame calls it on the desktop).
+// Gives the program's idle hook its turn (the backend's driver, through the
+// loop's idle hook, once after each frame).
 void programIdle();
 
 // Handles one window message.

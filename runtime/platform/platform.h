@@ -83,6 +83,12 @@ struct LoopHooks {
     // the next frame is due (its time has come and the program is not
     // paused). For machines that call the program back.
     bool (*poll)(void* context) = nullptr;
+    // The program's idle work, a piece a call (a picture decoded ahead of
+    // need): once after each frame, when the machine has time for it. A
+    // blocking driver calls it right after the frame, before the wait; the
+    // browser from its idle callback, outside the frame. Nothing in a
+    // headless run.
+    void (*idle)(void* context) = nullptr;
 };
 
 // One backend: the machine's display, input, clock and audio as a table.

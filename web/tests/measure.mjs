@@ -90,7 +90,7 @@ async function play(way) {
     const trace = cpu ? await page.tracing.stop() : null;
     const state = await page.evaluate(() => {
       const s = window.Module.qmx.state;
-      return { path: s.presentPath || "?", work: s.workMs.slice(), present: s.presentWorkMs.slice(), worker: (s.workerMs || []).slice() };
+      return { path: s.presentPath || "?", work: s.workMs.slice(), present: s.presentWorkMs.slice(), worker: (s.workerMs || []).slice(), idle: s.idleMs.slice() };
     });
     const work = state.work.slice(2).sort((a, b) => a - b);
     const figures = {
@@ -98,6 +98,11 @@ async function play(way) {
       rate: (lastFrame - firstFrame) * 1000 / (lastMs - firstMs), rateFrames: lastFrame - firstFrame, rateSeconds: (lastMs - firstMs) / 1000,
       mean: work.reduce((a, b) => a + b, 0) / work.length, p50: percentile(work, 50), p99: percentile(work, 99), max: work[work.length - 1],
     };
+    // The idle work runs in the browser's idle time, outside the frames:
+    // reported beside them (the turns that did something, the longest).
+    const busy = state.idle.filter((v) => v >= 0.5);
+    figures.idleTurns = busy.length;
+    figures.idleMax = Math.max(0, ...state.idle);
     const present = state.present.slice(2).sort((a, b) => a - b);
     figures.presentP50 = percentile(present, 50);
     figures.presentP99 = percentile(present, 99);
@@ -133,6 +138,7 @@ const ms = (v) => v === undefined ? "-" : v.toFixed(3);
 function describe(f) {
   let line = `main-thread work per frame mean ${ms(f.mean)} ms, p50 ${ms(f.p50)} ms, p99 ${ms(f.p99)} ms, max ${ms(f.max)} ms; ` +
              `of it the present: p50 ${ms(f.presentP50)} ms, p99 ${ms(f.presentP99)} ms`;
+  line += `; idle work outside the frames: ${f.idleTurns} turns of 0.5 ms or more, the longest ${ms(f.idleMax)} ms`;
   if (f.workerP50 !== undefined) line += `; the worker's paint: p50 ${ms(f.workerP50)} ms, p99 ${ms(f.workerP99)} ms`;
   if (f.cpuP50 !== undefined) line += `; CPU time of the frame callback (trace): p50 ${ms(f.cpuP50)} ms, p99 ${ms(f.cpuP99)} ms, max ${ms(f.cpuMax)} ms`;
   return line;

@@ -3,7 +3,9 @@
 namespace platform {
 
 void driveBlocking(const LoopHooks& hooks) {
-    while (hooks.frame(hooks.context) && hooks.waitFrameEnd(hooks.context)) {
+    while (hooks.frame(hooks.context)) {
+        if (hooks.idle) hooks.idle(hooks.context);
+        if (!hooks.waitFrameEnd(hooks.context)) break;
     }
 }
 

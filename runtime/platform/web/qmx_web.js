@@ -113,6 +113,7 @@ Module.qmx = (function () {
     presentMs: 0,
     driving: false,
     workMs: [],          // the main thread's work of each frame, in ms
+    idleMs: [],          // the program's idle work after each frame, in ms
     presentWorkMs: [],   // the part of it that put the frame on the canvas
     workerMs: [],        // the present worker's time for each frame
   };
@@ -366,6 +367,18 @@ Module.qmx = (function () {
       state.workMs.push(ms);
       state.presentWorkMs.push(state.presentMs);
       state.presentMs = 0;
+    },
+    // The program's idle work after a frame, in the browser's idle time (a
+    // short task of its own where it has no idle callbacks).
+    idleSoon() {
+      const idle = () => {
+        const start = performance.now();
+        call("qmx_web_idle");
+        if (state.idleMs.length >= 100000) state.idleMs.length = 0;
+        state.idleMs.push(performance.now() - start);
+      };
+      if (typeof requestIdleCallback === "function") requestIdleCallback(idle, { timeout: 50 });
+      else setTimeout(idle, 0);
     },
     // The program's frames are now called back, once an animation frame.
     driving() { state.driving = true; },
