@@ -1,5 +1,6 @@
 // The folders a program starts from on a POSIX machine: its own (from
-// /proc/self/exe, else argv[0]) and the user's data folder (XDG).
+// /proc/self/exe, else argv[0]) and the user's settings folder (XDG); the
+// data folder is in posix_common/data_folder.cpp.
 #include <unistd.h>
 
 #include <climits>
@@ -24,22 +25,6 @@ std::string programFolder(const char* argv0) {
         program = fs::absolute(argv0 ? argv0 : "", ec);
     }
     return (program.parent_path() / "").string();
-}
-
-bool userDataFolder(std::string& folder, std::string& error) {
-    // XDG_DATA_HOME counts only when set to an absolute path.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute()) {
-        folder = dataHome;
-        return true;
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        error = "cannot find a folder for your files: neither XDG_DATA_HOME nor HOME is set";
-        return false;
-    }
-    folder = (fs::path(home) / ".local" / "share").string();
-    return true;
 }
 
 bool userConfigFolder(std::string& folder, std::string& error) {
