@@ -1,13 +1,13 @@
 // The folders a program starts from on a POSIX machine: its own (from
-// /proc/self/exe, else argv[0]) and the user's settings folder (XDG); the
-// data folder is in posix_common/data_folder.cpp.
+// /proc/self/exe, else argv[0]) and the user's settings folder (XDG, as
+// the data folder in posix_common/xdg_folders.cpp).
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/machine.h"
+#include "platform/machine/posix_common/xdg_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,18 +28,7 @@ std::string programFolder(const char* argv0) {
 }
 
 bool userConfigFolder(std::string& folder, std::string& error) {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && fs::path(configHome).is_absolute()) {
-        folder = configHome;
-        return true;
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        error = "cannot find a folder for your settings: neither XDG_CONFIG_HOME nor HOME is set";
-        return false;
-    }
-    folder = (fs::path(home) / ".config").string();
-    return true;
+    return xdgFolder("XDG_CONFIG_HOME", ".config", "settings", folder, error);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // The folders a program starts from in the browser build: the program lies
 // at the root of emscripten's file system (the page's data set is /data);
 // the settings folder is the page's, kept in local storage. The user's data
-// folder is found as on a POSIX machine (posix_common/data_folder.cpp), in
+// folder is found as on a POSIX machine (posix_common/xdg_folders.cpp), in
 // emscripten's environment (HOME is /home/web_user, in a page and under
 // node alike).
 #include <emscripten.h>

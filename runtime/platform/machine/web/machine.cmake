@@ -9,4 +9,4 @@ target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../byte_names/paths
 # other machine that has them (posix, web); the steps that differ are this
 # machine's file_steps.cpp.
 target_sources(qmx_machine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../posix_common/files.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../posix_common/data_folder.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../posix_common/xdg_folders.cpp)
