@@ -1,12 +1,13 @@
 // The folders a program starts from on a POSIX machine: its own (from
-// /proc/self/exe, else argv[0]) and the user's data folder (XDG).
+// /proc/self/exe, else argv[0]) and the user's settings folder (XDG, as
+// the data folder in posix_common/xdg_folders.cpp).
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/machine.h"
+#include "platform/machine/posix_common/xdg_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,35 +27,8 @@ std::string programFolder(const char* argv0) {
     return (program.parent_path() / "").string();
 }
 
-bool userDataFolder(std::string& folder, std::string& error) {
-    // XDG_DATA_HOME counts only when set to an absolute path.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute()) {
-        folder = dataHome;
-        return true;
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        error = "cannot find a folder for your files: neither XDG_DATA_HOME nor HOME is set";
-        return false;
-    }
-    folder = (fs::path(home) / ".local" / "share").string();
-    return true;
-}
-
 bool userConfigFolder(std::string& folder, std::string& error) {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && fs::path(configHome).is_absolute()) {
-        folder = configHome;
-        return true;
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        error = "cannot find a folder for your settings: neither XDG_CONFIG_HOME nor HOME is set";
-        return false;
-    }
-    folder = (fs::path(home) / ".config").string();
-    return true;
+    return xdgFolder("XDG_CONFIG_HOME", ".config", "settings", folder, error);
 }
 
 } // namespace platform

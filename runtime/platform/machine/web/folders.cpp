@@ -1,16 +1,12 @@
 // The folders a program starts from in the browser build: the program lies
 // at the root of emscripten's file system (the page's data set is /data);
-// the user's data folder is found as on a POSIX machine (XDG), in
+// the settings folder is the page's, kept in local storage. The user's data
+// folder is found as on a POSIX machine (posix_common/xdg_folders.cpp), in
 // emscripten's environment (HOME is /home/web_user, in a page and under
-// node alike); the settings folder is the page's, kept in local storage.
+// node alike).
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/machine.h"
-
-namespace fs = std::filesystem;
 
 // clang-format off
 EM_JS(int, qmx_config_folder, (char* name, int size), {
@@ -24,21 +20,6 @@ EM_JS(int, qmx_config_folder, (char* name, int size), {
 namespace platform {
 
 std::string programFolder(const char*) { return "/"; }
-
-bool userDataFolder(std::string& folder, std::string& error) {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute()) {
-        folder = dataHome;
-        return true;
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        error = "cannot find a folder for your files: neither XDG_DATA_HOME nor HOME is set";
-        return false;
-    }
-    folder = (fs::path(home) / ".local" / "share").string();
-    return true;
-}
 
 // The page's settings folder: it fills it from the browser's local storage
 // before the program starts and keeps every save there (qmx_web.js, page.js).

@@ -1,19 +1,20 @@
-// Files on a POSIX machine: status, bounded reads of regular files, the
-// atomic replace, new files that never replace another, temporary files of
-// our own naming (see platform/machine.h).
+// Files on a POSIX machine and in the browser build (on emscripten's file
+// system): status, bounded reads of regular files, the atomic replace, new
+// files that never replace another, temporary files of our own naming (see
+// platform/machine.h). What differs between the two is in their
+// file_steps.cpp (posix_common/file_steps.h).
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/machine.h"
+#include "platform/machine/posix_common/file_steps.h"
 
 namespace platform {
 
@@ -71,22 +72,6 @@ bool writeAll(int fd, const unsigned char* from, std::size_t size) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    const std::string::size_type slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The folder's own entry list, so a rename is on the disk too.
-void flushFolderOf(const std::string& path) {
-    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    ::close(fd);
-}
-
-constexpr const char* kTempMark = ".qmx-";
-constexpr const char* kTempEnd = ".tmp";
-
 // A new temporary file beside `path`, "<path>.qmx-<pid>-<unique>.tmp",
 // created exclusively and never through a link: a name that is taken (by a
 // file, a folder or a link planted there) is passed over, never written
@@ -106,37 +91,16 @@ int createTemporary(const std::string& path, std::string& temp) {
     return -1;
 }
 
-// Writes the bytes to a new temporary file beside `path`, flushed to the
-// disk; false (and nothing left behind) when any step failed.
+// Writes the bytes to a new temporary file beside `path`, flushed as the
+// machine flushes; false (and nothing left behind) when any step failed.
 bool writeTemporary(const std::string& path, const void* data, std::size_t size, std::string& temp) {
     const int fd = createTemporary(path, temp);
     if (fd < 0) return false;
     bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size);
-    ok = fsync(fd) == 0 && ok;
+    ok = flushTemporary(fd) && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok) ::unlink(temp.c_str());
     return ok;
-}
-
-// The pid in a temporary file's name, or 0.
-long pidOfTemporary(const std::string& name) {
-    const std::string::size_type mark = name.rfind(kTempMark);
-    if (mark == std::string::npos) return 0;
-    return std::strtol(name.c_str() + mark + std::char_traits<char>::length(kTempMark), nullptr, 10);
-}
-
-// Gives `temp` the name `path` unless something is there already (`taken`).
-bool renameNoReplace(const std::string& temp, const std::string& path, bool& taken) {
-    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
-    taken = errno == EEXIST;
-    if (taken || (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)) return false;
-    // A file system without the flag: a link refuses an existing name too.
-    if (::link(temp.c_str(), path.c_str()) != 0) {
-        taken = errno == EEXIST;
-        return false;
-    }
-    ::unlink(temp.c_str());
-    return true;
 }
 
 } // namespace
@@ -195,20 +159,18 @@ bool replaceFile(const std::string& path, const void* data, std::size_t size) {
         ::unlink(temp.c_str());
         return false;
     }
-    flushFolderOf(path);
-    return true;
+    return keepSaved(path);
 }
 
 bool createNewFile(const std::string& path, const void* data, std::size_t size, bool& taken) {
     taken = false;
     std::string temp;
     if (!writeTemporary(path, data, size, temp)) return false;
-    if (!renameNoReplace(temp, path, taken)) {
+    if (!claimNewName(temp, path, taken)) {
         ::unlink(temp.c_str());
         return false;
     }
-    flushFolderOf(path);
-    return true;
+    return keepSaved(path);
 }
 
 bool isTemporaryName(const std::string& name) {
@@ -237,10 +199,8 @@ int removeStaleTemporaries(const std::string& folder, int64_t olderThanNs) {
         const std::string path = folder + "/" + name;
         struct stat info;
         if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
-        if (nanoseconds(info.st_mtim) >= olderThanNs) continue;
         // A program still running may be about to rename it.
-        const long pid = pidOfTemporary(name);
-        if (pid > 0 && pid != long(getpid()) && (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) continue;
+        if (writerMayStillRun(name, nanoseconds(info.st_mtim), olderThanNs)) continue;
         if (::unlink(path.c_str()) == 0) ++removed;
     }
     ::closedir(dir);
