@@ -12,6 +12,7 @@
 namespace {
 
 using platform::Event;
+using platform::mouseEvent;
 using platform::MouseSlot;
 namespace vk = platform::vk;
 
@@ -34,14 +35,6 @@ bool parseHexByte(const std::string& digits, int& value) {
     if (*end != '\0' || v <= 0) return false;
     value = int(v);
     return true;
-}
-
-Event mouseEvent(MouseSlot slot, int32_t data) {
-    Event e;
-    e.kind = Event::Mouse;
-    e.slot = slot;
-    e.data = data;
-    return e;
 }
 
 bool buttonSlot(const std::string& name, MouseSlot& slot) {

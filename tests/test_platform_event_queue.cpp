@@ -10,14 +10,6 @@
 namespace {
 using namespace platform;
 
-Event mouseEvent(MouseSlot slot, int32_t data) {
-    Event event;
-    event.kind = Event::Mouse;
-    event.slot = slot;
-    event.data = data;
-    return event;
-}
-
 Event keyDown(int key) {
     Event event;
     event.kind = Event::KeyDown;

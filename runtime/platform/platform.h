@@ -47,6 +47,22 @@ struct Event {
     int key = 0;                   // KeyDown/KeyUp: virtual-key code
 };
 
+// An event of `kind` with nothing more to it (Close, Quit, Screenshot; a
+// key event's code is set after).
+inline Event simpleEvent(Event::Kind kind) {
+    Event event;
+    event.kind = kind;
+    return event;
+}
+
+// A mouse event: counts of motion or the wheel, or a button's state.
+inline Event mouseEvent(MouseSlot slot, int32_t data) {
+    Event event = simpleEvent(Event::Mouse);
+    event.slot = slot;
+    event.data = data;
+    return event;
+}
+
 // An event of the input script, due in the message handling just before
 // frame `frame` starts.
 struct ScriptedEvent {

@@ -11,55 +11,24 @@ neighbouring frame pixel instead (a GPU's float arithmetic may round a
 centre that lies right on an edge either way); 0 by default. Prints what
 differs and exits 1 when the pictures differ.
 """
+import os
 import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
+from output_digests import NotAPicture, rgba_pixels  # noqa: E402 (found through the path above)
 
 FRAME_W, FRAME_H = 640, 480
 
 
 def read_png(path):
-    """The PNG's rows as lists of (r, g, b); 8-bit RGB or RGBA, no interlace."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"{path}: not a PNG")
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace:
-        sys.exit(f"{path}: only 8-bit RGB(A) without interlace is read here")
-    step = 3 if colour == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * step
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - step] if i >= step else 0
-            up = previous[i]
-            corner = previous[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                best = left if pa <= pb and pa <= pc else (up if pb <= pc else corner)
-                line[i] = (line[i] + best) & 255
-        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
-        previous = line
+    """The PNG's rows as lists of (r, g, b)."""
+    try:
+        with open(path, "rb") as f:
+            width, height, pixels = rgba_pixels(f.read())
+    except (OSError, NotAPicture, ValueError) as e:
+        sys.exit(f"{path}: not a picture this can read ({e})")
+    rows = [[tuple(pixels[(y * width + x) * 4:(y * width + x) * 4 + 3]) for x in range(width)] for y in range(height)]
     return width, height, rows
 
 

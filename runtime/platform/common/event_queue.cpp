@@ -34,11 +34,7 @@ void EventQueue::addToRun(MouseSlot slot, int32_t delta) {
             return;
         }
     }
-    Event event;
-    event.kind = Event::Mouse;
-    event.slot = slot;
-    event.data = delta;
-    events_.push_back(event);
+    events_.push_back(mouseEvent(slot, delta));
 }
 
 void EventQueue::pushMotion(int32_t dx, int32_t dy) {
@@ -56,10 +52,7 @@ void EventQueue::push(const Event& event) {
 void EventQueue::releaseAllHeld() {
     for (int b = 0; b < 4; ++b) {
         if (!buttonsDown_[b]) continue;
-        Event release;
-        release.kind = Event::Mouse;
-        release.slot = MouseSlot(int(MouseSlot::Left) + b);
-        push(release);
+        push(mouseEvent(MouseSlot(int(MouseSlot::Left) + b), 0));
     }
     for (int k = 0; k < 256; ++k) {
         if (!keysDown_[k]) continue;

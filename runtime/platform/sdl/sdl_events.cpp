@@ -39,19 +39,6 @@ struct InputState {
 };
 InputState gInput;
 
-Event simple(Event::Kind kind) {
-    Event event;
-    event.kind = kind;
-    return event;
-}
-
-Event mouse(MouseSlot slot, int32_t data) {
-    Event event = simple(Event::Mouse);
-    event.slot = slot;
-    event.data = data;
-    return event;
-}
-
 // The player's mouse and keys reach the program only while the window has
 // the focus, and not at all during a replay.
 bool playerInput() { return gInput.focused && !gInput.minimised && !gInput.replaying; }
@@ -66,13 +53,13 @@ void takeButton(const SDL_MouseButtonEvent& button) {
     case SDL_BUTTON_X1: slot = MouseSlot::Button4; break;
     default: return;
     }
-    gQueue.push(mouse(slot, button.state == SDL_PRESSED ? kButtonPressed : 0));
+    gQueue.push(mouseEvent(slot, button.state == SDL_PRESSED ? kButtonPressed : 0));
 }
 
 void takeWheel(const SDL_MouseWheelEvent& wheel) {
     if (!playerInput()) return;
     int32_t steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
-    if (steps != 0) gQueue.push(mouse(MouseSlot::Wheel, steps * 120));
+    if (steps != 0) gQueue.push(mouseEvent(MouseSlot::Wheel, steps * 120));
 }
 
 void takeMotion(const SDL_MouseMotionEvent& motion) {
@@ -94,7 +81,7 @@ bool keepForDesktop(const SDL_KeyboardEvent& key) {
     const bool altDown = (key.keysym.mod & KMOD_ALT) != 0;
     const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
     if (code == SDL_SCANCODE_F12) {
-        if (!key.repeat) gQueue.push(simple(Event::Screenshot));
+        if (!key.repeat) gQueue.push(simpleEvent(Event::Screenshot));
     } else if (enter && altDown) {
         if (!key.repeat) toggleFullscreen();
     } else if (!altDown && !isAlt(code)) {
@@ -112,7 +99,7 @@ void takeKey(const SDL_KeyboardEvent& key) {
     const int code = virtualKey(key.keysym.scancode, key.keysym.sym);
     if (code == 0) return;
     if (gInput.replaying && !(key.type == SDL_KEYDOWN && endsTheProgram(code))) return;
-    Event event = simple(key.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp);
+    Event event = simpleEvent(key.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp);
     event.key = code;
     gQueue.push(event);
 }
@@ -146,7 +133,7 @@ void setFocus(bool focused, bool minimised) {
 
 void takeWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
-    case SDL_WINDOWEVENT_CLOSE: gQueue.push(simple(Event::Close)); break;
+    case SDL_WINDOWEVENT_CLOSE: gQueue.push(simpleEvent(Event::Close)); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: setFocus(true, gInput.minimised); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: setFocus(false, gInput.minimised); break;
     case SDL_WINDOWEVENT_MINIMIZED: setFocus(gInput.focused, true); break;
@@ -168,7 +155,7 @@ void take(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: takeKey(event.key); break;
     case SDL_WINDOWEVENT: takeWindowEvent(event.window); break;
-    case SDL_QUIT: gQueue.push(simple(Event::Quit)); break;
+    case SDL_QUIT: gQueue.push(simpleEvent(Event::Quit)); break;
     default: break;
     }
 }

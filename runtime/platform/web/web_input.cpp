@@ -31,19 +31,6 @@ InputState gInput;
 // The player's mouse speed, one per axis (pointer-lock motion and touch drags).
 MouseSpeed gSpeedX, gSpeedY;
 
-Event simple(Event::Kind kind) {
-    Event event;
-    event.kind = kind;
-    return event;
-}
-
-Event mouse(MouseSlot slot, int32_t data) {
-    Event event = simple(Event::Mouse);
-    event.slot = slot;
-    event.data = data;
-    return event;
-}
-
 bool playerInput() { return !gInput.away && !gInput.replaying; }
 
 bool endsTheProgram(int code) { return code == vk::Escape || code == vk::Pause; }
@@ -94,11 +81,11 @@ EMSCRIPTEN_KEEPALIVE void qmx_web_button(int button, int down) {
     static const MouseSlot slots[] = {MouseSlot::Left, MouseSlot::Middle, MouseSlot::Right,
                                       MouseSlot::Button4};
     if (button < 0 || button > 3) return;
-    gQueue.push(mouse(slots[button], down ? kButtonPressed : 0));
+    gQueue.push(mouseEvent(slots[button], down ? kButtonPressed : 0));
 }
 
 EMSCRIPTEN_KEEPALIVE void qmx_web_wheel(int steps) {
-    if (playerInput() && steps != 0) gQueue.push(mouse(MouseSlot::Wheel, steps * 120));
+    if (playerInput() && steps != 0) gQueue.push(mouseEvent(MouseSlot::Wheel, steps * 120));
 }
 
 // `code`: a virtual-key code (qmx_web.js maps KeyboardEvent.code).
@@ -108,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE void qmx_web_key(int code, int down) {
     // that reaches the page ends the program, as on the desktop.
     if (code <= 0 || code > 255 || (gInput.away && !(down && endsTheProgram(code)))) return;
     if (gInput.replaying && !(down && endsTheProgram(code))) return;
-    Event event = simple(down ? Event::KeyDown : Event::KeyUp);
+    Event event = simpleEvent(down ? Event::KeyDown : Event::KeyUp);
     event.key = code;
     gQueue.push(event);
 }
@@ -121,6 +108,6 @@ EMSCRIPTEN_KEEPALIVE void qmx_web_away(int away) {
     if (gInput.away && !wasAway) gQueue.releaseAllHeld();
 }
 
-EMSCRIPTEN_KEEPALIVE void qmx_web_close() { gQueue.push(simple(Event::Close)); }
+EMSCRIPTEN_KEEPALIVE void qmx_web_close() { gQueue.push(simpleEvent(Event::Close)); }
 
 } // extern "C"

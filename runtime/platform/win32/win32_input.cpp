@@ -44,19 +44,6 @@ InputState gInput;
 // The player's mouse speed, one per axis.
 MouseSpeed gSpeedX, gSpeedY;
 
-Event simple(Event::Kind kind) {
-    Event event;
-    event.kind = kind;
-    return event;
-}
-
-Event mouse(MouseSlot slot, int32_t data) {
-    Event event = simple(Event::Mouse);
-    event.slot = slot;
-    event.data = data;
-    return event;
-}
-
 // The player's mouse and keys reach the program only while the window has
 // the focus, and not at all during a replay.
 bool playerInput() { return gInput.window && gInput.focused && !gInput.minimised && !gInput.replaying; }
@@ -81,12 +68,12 @@ void takeRawInput(LPARAM lParam) {
 }
 
 void takeButton(MouseSlot slot, bool down) {
-    if (playerInput()) gQueue.push(mouse(slot, down ? kButtonPressed : 0));
+    if (playerInput()) gQueue.push(mouseEvent(slot, down ? kButtonPressed : 0));
 }
 
 void takeWheel(WPARAM wParam) {
     const int32_t delta = GET_WHEEL_DELTA_WPARAM(wParam);
-    if (playerInput() && delta != 0) gQueue.push(mouse(MouseSlot::Wheel, delta));
+    if (playerInput() && delta != 0) gQueue.push(mouseEvent(MouseSlot::Wheel, delta));
 }
 
 bool isAltKey(WPARAM key) { return key == VK_MENU || key == VK_LMENU || key == VK_RMENU; }
@@ -104,7 +91,7 @@ bool keepForDesktop(WPARAM key, LPARAM lParam, bool down) {
     const bool repeat = (lParam & (1L << 30)) != 0;
     const bool altDown = (lParam & (1L << 29)) != 0;
     if (key == VK_F12) {
-        if (!repeat) gQueue.push(simple(Event::Screenshot));
+        if (!repeat) gQueue.push(simpleEvent(Event::Screenshot));
     } else if (key == VK_RETURN && altDown) {
         if (!repeat) toggleFullscreen();
     } else if (!altDown && !isAltKey(key)) {
@@ -122,7 +109,7 @@ void takeKey(WPARAM key, LPARAM lParam, bool down) {
     const int code = programKey(int(key), int((lParam >> 16) & 0xFF), (lParam & (1L << 24)) != 0);
     if (code == 0) return;
     if (gInput.replaying && !(down && endsTheProgram(code))) return;
-    Event event = simple(down ? Event::KeyDown : Event::KeyUp);
+    Event event = simpleEvent(down ? Event::KeyDown : Event::KeyUp);
     event.key = code;
     gQueue.push(event);
 }
@@ -149,7 +136,7 @@ void pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            gQueue.push(simple(Event::Quit));
+            gQueue.push(simpleEvent(Event::Quit));
             continue;
         }
         DispatchMessageW(&message);
@@ -207,7 +194,7 @@ bool takeInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, L
     case WM_MOVE:
         if (gInput.focused && !gInput.minimised && !gInput.replaying) captureMouse(true);
         return false;
-    case WM_CLOSE: gQueue.push(simple(Event::Close)); return true;
+    case WM_CLOSE: gQueue.push(simpleEvent(Event::Close)); return true;
     default: return false;
     }
 }
