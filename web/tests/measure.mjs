@@ -90,7 +90,7 @@ async function play(way) {
     const trace = cpu ? await page.tracing.stop() : null;
     const state = await page.evaluate(() => {
       const s = window.Module.qmx.state;
-      return { path: s.presentPath || "?", work: s.workMs.slice(), present: s.presentWorkMs.slice(), worker: (s.workerMs || []).slice(), idle: s.idleMs.slice() };
+      return { path: s.presentPath || "?", work: s.workMs.slice(), present: s.presentWorkMs.slice(), worker: (s.workerMs || []).slice(), handover: (s.handoverMs || []).slice(), idle: s.idleMs.slice() };
     });
     const work = state.work.slice(2).sort((a, b) => a - b);
     const figures = {
@@ -110,6 +110,9 @@ async function play(way) {
       const worker = state.worker.slice(2).sort((a, b) => a - b);
       figures.workerP50 = percentile(worker, 50);
       figures.workerP99 = percentile(worker, 99);
+      const handover = state.handover.slice(2).sort((a, b) => a - b);
+      figures.handoverP50 = percentile(handover, 50);
+      figures.handoverP99 = percentile(handover, 99);
     }
     if (trace) {
       // The frame callbacks (one an animation frame, three a program frame):
@@ -139,7 +142,10 @@ function describe(f) {
   let line = `main-thread work per frame mean ${ms(f.mean)} ms, p50 ${ms(f.p50)} ms, p99 ${ms(f.p99)} ms, max ${ms(f.max)} ms; ` +
              `of it the present: p50 ${ms(f.presentP50)} ms, p99 ${ms(f.presentP99)} ms`;
   line += `; idle work outside the frames: ${f.idleTurns} turns of 0.5 ms or more, the longest ${ms(f.idleMax)} ms`;
-  if (f.workerP50 !== undefined) line += `; the worker's paint: p50 ${ms(f.workerP50)} ms, p99 ${ms(f.workerP99)} ms`;
+  if (f.workerP50 !== undefined) {
+    line += `; the hand-over to the worker (a task after the frame's): p50 ${ms(f.handoverP50)} ms, p99 ${ms(f.handoverP99)} ms`;
+    line += `; the worker's paint: p50 ${ms(f.workerP50)} ms, p99 ${ms(f.workerP99)} ms`;
+  }
   if (f.cpuP50 !== undefined) line += `; CPU time of the frame callback (trace): p50 ${ms(f.cpuP50)} ms, p99 ${ms(f.cpuP99)} ms, max ${ms(f.cpuMax)} ms`;
   return line;
 }

@@ -11,7 +11,24 @@ namespace platform {
 static_assert(kChangeBands * kChangeBandRows == kScreenHeight, "the bands cover the frame");
 
 namespace {
-// Rows are compared four pixels (eight bytes) at a time, then pixel by pixel.
+// Whether `count` pixels from `a` and `b` are equal: eight bytes at a time
+// and without stopping at the first difference, a loop the compiler widens
+// to vector instructions (also WebAssembly's, where memcmp goes a byte or
+// four at a time).
+bool sameSpan(const uint16_t* a, const uint16_t* b, int count) {
+    uint64_t diff = 0;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        uint64_t x = 0, y = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        diff |= x ^ y;
+    }
+    for (; i < count; ++i) diff |= uint64_t(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+// Rows are searched four pixels (eight bytes) at a time, then pixel by pixel.
 bool sameFour(const uint16_t* a, const uint16_t* b, int at) {
     uint64_t x = 0, y = 0;
     std::memcpy(&x, a + at, sizeof x);
@@ -41,15 +58,13 @@ int changedBoxes(const uint16_t* shown, const uint16_t* frame, FitRect boxes[kCh
         for (int y = band * kChangeBandRows; y < (band + 1) * kChangeBandRows; ++y) {
             const uint16_t* a = shown + size_t(y) * kScreenWidth;
             const uint16_t* b = frame + size_t(y) * kScreenWidth;
-            if (std::memcmp(a, b, kScreenWidth * sizeof(uint16_t)) == 0) continue;
+            if (sameSpan(a, b, kScreenWidth)) continue;
             // Only columns outside the band's box so far can widen it: each
             // row is searched from its ends up to the box, not across it,
-            // and only where memcmp (the fastest way to look) finds a change.
-            if (left > 0 && std::memcmp(a, b, size_t(left) * sizeof(uint16_t)) != 0)
-                left = firstDifference(a, b, 0, left);
+            // and only where a quick look finds a change.
+            if (left > 0 && !sameSpan(a, b, left)) left = firstDifference(a, b, 0, left);
             const int from = std::min(right, kScreenWidth);
-            if (from < kScreenWidth &&
-                std::memcmp(a + from, b + from, size_t(kScreenWidth - from) * sizeof(uint16_t)) != 0)
+            if (from < kScreenWidth && !sameSpan(a + from, b + from, kScreenWidth - from))
                 right = std::max(right, endOfDifference(a, b, from, kScreenWidth));
             if (top < 0) top = y;
             bottom = y + 1;

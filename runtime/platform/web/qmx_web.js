@@ -6,60 +6,46 @@
 // Under node (headless runs) none of this is touched.
 
 // ---- The present's painter ----------------------------------------------
-// Puts the program's RGB565 frames (640x480) on a 2D context: per band of 30
-// rows, the smallest box (whole 32-bit words, two pixels) holding every pixel
-// that differs from the frame on show is converted to RGBA by a table (each
-// 5- or 6-bit channel widened by repeating its high bits, as the screenshots
-// do, so the canvas holds the same pixels as a shot) into one ImageData kept
-// for every frame, and put with putImageData; an equal frame puts nothing.
-// Self-contained: the present worker is made from its source.
+// Puts the boxes of the program's RGB565 frames (640x480) that changed on a
+// 2D context: each box, widened to whole 32-bit words (two pixels), is
+// converted to RGBA by a table (each 5- or 6-bit channel widened by
+// repeating its high bits, as the screenshots do, so the canvas holds the
+// same pixels as a shot) into one ImageData kept for every frame, and put
+// with putImageData. Self-contained: the present worker is made from its
+// source.
 function qmxFramePainter(context) {
   "use strict";
-  const width = 640, height = 480, bandRows = 30, rowWords = width >> 1;
+  const width = 640, height = 480, rowWords = width >> 1;
   const image = context.createImageData(width, height);
   const out = new Uint32Array(image.data.buffer);
-  const shown = new Uint32Array(rowWords * height);
   // RGBA bytes as one little-endian word, for each RGB565 value.
   const table = new Uint32Array(65536);
   for (let v = 0; v < 65536; ++v) {
     const r = v >> 11, g = (v >> 5) & 63, b = v & 31;
     table[v] = ((255 << 24) | (((b << 3) | (b >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((r << 3) | (r >> 2))) >>> 0;
   }
-  let any = false;
-  // `words`: the frame as 32-bit words (two pixels each, the left one low).
-  return function paint(words) {
-    for (let band = 0; band < height; band += bandRows) {
-      let left = rowWords, right = 0, top = -1, bottom = 0;
-      for (let y = band; y < band + bandRows; ++y) {
-        const row = y * rowWords;
-        let l = 0;
-        if (any) while (l < rowWords && words[row + l] === shown[row + l]) ++l;
-        if (l === rowWords) continue;
-        if (l < left) left = l;
-        let r = rowWords;
-        if (any) while (r > right && words[row + r - 1] === shown[row + r - 1]) --r;
-        if (r > right) right = r;
-        if (top < 0) top = y;
-        bottom = y + 1;
-      }
-      if (top < 0) continue;
+  // `words`: the frame as 32-bit words (two pixels each, the left one low),
+  // whole at least in the boxes; `boxes`: left, top, right, bottom (pixels,
+  // right and bottom one past) of each box, one after the other.
+  return function paint(words, boxes) {
+    for (let k = 0; k < boxes.length; k += 4) {
+      const left = boxes[k] >> 1, top = boxes[k + 1], right = (boxes[k + 2] + 1) >> 1, bottom = boxes[k + 3];
       for (let y = top; y < bottom; ++y) {
         for (let i = y * rowWords + left, end = y * rowWords + right; i < end; ++i) {
           const v = words[i];
-          shown[i] = v;
           out[2 * i] = table[v & 0xffff];
           out[2 * i + 1] = table[v >>> 16];
         }
       }
       context.putImageData(image, 0, 0, 2 * left, top, 2 * (right - left), bottom - top);
     }
-    any = true;
   };
 }
 
 // The worker that owns the canvas when the browser can hand it over
-// (transferControlToOffscreen): frames arrive in buffers that go back once
-// painted; it answers reads of the pixels on show and the PNG of them.
+// (transferControlToOffscreen): frames arrive in buffers (whole in their
+// boxes) that go back once painted; it answers reads of the pixels on show
+// and the PNG of them.
 function qmxPresentWorker(makePainter) {
   "use strict";
   let context = null, paint = null;
@@ -70,7 +56,7 @@ function qmxPresentWorker(makePainter) {
       paint = makePainter(context);
     } else if (m.frame) {
       const start = performance.now();
-      paint(new Uint32Array(m.frame));
+      paint(new Uint32Array(m.frame), m.boxes);
       postMessage({ done: m.frame, ms: performance.now() - start }, [m.frame]);
     } else if (m.read !== undefined) {
       const pixels = context.getImageData(0, 0, 640, 480).data;
@@ -102,9 +88,11 @@ Module.qmx = (function () {
     painter: null,       // the main thread's painter, without a present worker
     worker: null,        // the present worker, when the canvas went to it
     spare: [],           // frame buffers back from the worker
+    waiting: [],         // frames for the worker, until the frame's task ends
+    handover: null,      // a channel to itself: a task after the frame's
     asked: new Map(),    // the worker's answers awaited, by number
     askCount: 0,
-    view: null,          // the program's frame as 32-bit words (main thread)
+    view: null,          // the program's copy of the frame on show, as 32-bit words
     presentPath: "",
     engaged: false,      // the player has clicked into the page once
     wantsLock: false,    // played with a mouse: pointer lock is part of playing
@@ -116,7 +104,14 @@ Module.qmx = (function () {
     idleMs: [],          // the program's idle work after each frame, in ms
     presentWorkMs: [],   // the part of it that put the frame on the canvas
     workerMs: [],        // the present worker's time for each frame
+    handoverMs: [],      // the task that hands the frames to the worker
   };
+
+  // A list of timings, kept from growing without end on a long run.
+  function record(list, ms) {
+    if (list.length >= 100000) list.length = 0;
+    list.push(ms);
+  }
 
   // The master volume, 0 to 1: the program may set it before the sound opens.
   let volume = 1;
@@ -241,9 +236,12 @@ Module.qmx = (function () {
   }
 
   // The present: a worker owns the canvas where the browser can hand it over
-  // (the main thread then only copies each frame), else the main thread
-  // paints. ?present=2d on the page's address keeps it on the main thread
-  // (measure.mjs compares the two).
+  // (the main thread then only copies what changed), else the main thread
+  // paints. The frames go to the worker in a task after the animation
+  // frame's: where no core is free (two cores shared with the browser's own
+  // threads) the worker's turn then takes it between frames, not in the
+  // middle of one. ?present=2d on the page's address keeps the present on
+  // the main thread (measure.mjs compares the two).
   function openPresent() {
     const canvas = state.canvas;
     const asked = new URLSearchParams(location.search).get("present");
@@ -258,6 +256,12 @@ Module.qmx = (function () {
         worker.onmessage = workerSaid;
         worker.onerror = (e) => console.error("present worker: " + e.message);
         worker.postMessage({ canvas: offscreen }, [offscreen]);
+        state.handover = new MessageChannel();
+        state.handover.port1.onmessage = () => {
+          const start = performance.now();
+          handOver();
+          record(state.handoverMs, performance.now() - start);
+        };
         state.worker = worker;
         state.presentPath = "worker";
         return;
@@ -275,8 +279,7 @@ Module.qmx = (function () {
     const m = e.data;
     if (m.done) {
       state.spare.push(m.done);
-      if (state.workerMs.length >= 100000) state.workerMs.length = 0;
-      state.workerMs.push(m.ms);
+      record(state.workerMs, m.ms);
       tell("onFrame");
       return;
     }
@@ -286,8 +289,27 @@ Module.qmx = (function () {
     if (resolve) resolve(m);
   }
 
+  // The boxes' words of one frame into another (32-bit word views).
+  function copyBoxes(from, to, boxes) {
+    for (let k = 0; k < boxes.length; k += 4) {
+      const left = boxes[k] >> 1, right = (boxes[k + 2] + 1) >> 1;
+      for (let y = boxes[k + 1]; y < boxes[k + 3]; ++y) {
+        const row = y * 320;
+        to.set(from.subarray(row + left, row + right), row + left);
+      }
+    }
+  }
+
+  // The frames waiting, to the worker in their order.
+  function handOver() {
+    for (const m of state.waiting) state.worker.postMessage(m, [m.frame]);
+    state.waiting.length = 0;
+  }
+
+  // A question to the worker, answered after every frame given before.
   function askWorker(what) {
     const id = ++state.askCount;
+    handOver();
     return new Promise((resolve) => {
       state.asked.set(id, resolve);
       state.worker.postMessage({ [what]: id });
@@ -303,24 +325,25 @@ Module.qmx = (function () {
       listen();
       tell("onOpen", title, integerScale);
     },
-    // The frame (640x480 RGB565 at `pixels` in the program's memory): to the
-    // present worker in a buffer of its own, or painted here.
-    present(pixels) {
-      if (state.worker) {
-        const buffer = state.spare.pop() || new ArrayBuffer(640 * 480 * 2);
-        new Uint8Array(buffer).set(HEAPU8.subarray(pixels, pixels + 640 * 480 * 2));
-        state.worker.postMessage({ frame: buffer }, [buffer]);
+    // The frame (640x480 RGB565 at `pixels` in the program's memory, on a
+    // 32-bit word) and its `count` changed boxes (left, top, right, bottom
+    // at `boxes`): the boxes to the present worker in a buffer of its own,
+    // or painted here. A frame equal to the one on show is not sent; one
+    // for the worker waits for the end of the task (see openPresent).
+    present(pixels, boxes, count) {
+      const edges = Array.from(HEAP32.subarray(boxes >> 2, (boxes >> 2) + 4 * count));
+      if (!state.view || state.view.buffer !== HEAPU8.buffer || state.view.byteOffset !== pixels)
+        state.view = new Uint32Array(HEAPU8.buffer, pixels, 640 * 480 / 2);
+      if (!state.worker) {
+        state.painter(state.view, edges);
+        tell("onFrame");
         return;
       }
-      if (pixels & 3) { // not on a word: copied to one
-        const copy = new Uint16Array(640 * 480);
-        copy.set(HEAPU16.subarray(pixels >> 1, (pixels >> 1) + 640 * 480));
-        state.view = new Uint32Array(copy.buffer);
-      } else if (!state.view || state.view.buffer !== HEAPU8.buffer || state.view.byteOffset !== pixels) {
-        state.view = new Uint32Array(HEAPU8.buffer, pixels, 640 * 480 / 2);
-      }
-      state.painter(state.view);
-      tell("onFrame");
+      if (count === 0) { tell("onFrame"); return; }
+      const buffer = state.spare.pop() || new ArrayBuffer(640 * 480 * 2);
+      copyBoxes(state.view, new Uint32Array(buffer), edges);
+      state.waiting.push({ frame: buffer, boxes: edges });
+      if (state.waiting.length === 1) state.handover.port2.postMessage(0);
     },
     // The pixels on show (RGBA, 640x480), once every frame given before is
     // on the canvas; a promise.
@@ -363,9 +386,8 @@ Module.qmx = (function () {
     closeAudio() { if (state.audio) state.audio.close().catch(() => {}); state.audio = null; state.gain = null; },
     frameEnded(frame) { tell("onFrameEnded", frame); },
     frameWork(ms) {
-      if (state.workMs.length >= 100000) { state.workMs.length = 0; state.presentWorkMs.length = 0; }
-      state.workMs.push(ms);
-      state.presentWorkMs.push(state.presentMs);
+      record(state.workMs, ms);
+      record(state.presentWorkMs, state.presentMs);
       state.presentMs = 0;
     },
     // The program's idle work after a frame, in the browser's idle time (a
@@ -374,8 +396,7 @@ Module.qmx = (function () {
       const idle = () => {
         const start = performance.now();
         call("qmx_web_idle");
-        if (state.idleMs.length >= 100000) state.idleMs.length = 0;
-        state.idleMs.push(performance.now() - start);
+        record(state.idleMs, performance.now() - start);
       };
       if (typeof requestIdleCallback === "function") requestIdleCallback(idle, { timeout: 50 });
       else setTimeout(idle, 0);
