@@ -54,12 +54,19 @@ describe("the game's page", () => {
   // from the headless run under node (once for both ways to present).
   let expected = null;
   const frames = [0, 60];
-  for (const [way, query] of [["from its worker", ""], ["from the main thread", "&present=2d"]]) {
+  const ways = [
+    { way: "from its worker", query: "", path: "worker" },
+    { way: "from the main thread", query: "&present=2d", path: "2d" },
+    // A host whose content security policy refuses blob: workers: the
+    // worker fails after it was made; the main thread paints instead.
+    { way: "from the main thread when the page's policy refuses the worker", query: "", path: "2d", csp: "worker-src 'self'" },
+  ];
+  for (const { way, query, path, csp } of ways) {
     test(`the canvas shows the headless run's frames pixel for pixel (title, and play from a script), painted ${way}`, async () => {
       const script = readFileSync(eightEnemies, "utf8");
-      const page = await openPage(browser, `${site.url}index.html?lang=en&seed=5${query}`, { script, capture: frames });
+      const page = await openPage(browser, `${site.url}index.html?lang=en&seed=5${query}`, { script, capture: frames, csp });
       await page.waitForFunction(() => window.qmxCaptured && window.qmxCaptured[60], { timeout: 20000 });
-      assert.equal(await page.evaluate(() => Module.qmx.state.presentPath), query ? "2d" : "worker");
+      assert.equal(await page.evaluate(() => Module.qmx.state.presentPath), path);
       const shown = await page.evaluate(() => window.qmxCaptured);
       expected = expected || headlessShots("game", { frames: 61, shots: frames, script: eightEnemies, seed: 5 });
       for (const f of frames) {

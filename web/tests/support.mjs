@@ -45,17 +45,30 @@ export async function startBrowser(extraArgs = []) {
 }
 
 // Opens a page of the site; `script`: an input script the program replays;
-// `capture`: frames whose canvas the page keeps (window.qmxCaptured).
-export async function openPage(browser, url, { script = null, capture = null, viewport = { width: 800, height: 660 } } = {}) {
+// `capture`: frames whose canvas the page keeps (window.qmxCaptured); `csp`:
+// a Content-Security-Policy header the page is served with.
+export async function openPage(browser, url, { script = null, capture = null, csp = null, viewport = { width: 800, height: 660 } } = {}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
   await page.setViewport(viewport);
+  if (csp) await servedWithPolicy(page, url, csp);
   if (script) await page.evaluateOnNewDocument((text) => { window.qmxTestScript = text; }, script);
   if (capture) await page.evaluateOnNewDocument((frames) => { window.qmxCapture = frames; }, capture);
   await page.goto(url);
   await page.waitForFunction(() => window.qmxFrame !== undefined, { timeout: 20000 });
   return page;
+}
+
+// The page at `url` served with the header `csp`; everything else as it is.
+async function servedWithPolicy(page, url, csp) {
+  await page.setRequestInterception(true);
+  page.on("request", async (request) => {
+    if (request.url() !== url) { request.continue(); return; }
+    const response = await fetch(url);
+    request.respond({ status: response.status, contentType: "text/html", headers: { "Content-Security-Policy": csp },
+                      body: await response.text() });
+  });
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

@@ -43,9 +43,9 @@ function qmxFramePainter(context) {
 }
 
 // The worker that owns the canvas when the browser can hand it over
-// (transferControlToOffscreen): frames arrive in buffers (whole in their
-// boxes) that go back once painted; it answers reads of the pixels on show
-// and the PNG of them.
+// (transferControlToOffscreen): it says it runs, then gets the canvas;
+// frames arrive in buffers (whole in their boxes) that go back once
+// painted; it answers reads of the pixels on show and the PNG of them.
 function qmxPresentWorker(makePainter) {
   "use strict";
   let context = null, paint = null;
@@ -65,6 +65,7 @@ function qmxPresentWorker(makePainter) {
       context.canvas.convertToBlob({ type: "image/png" }).then((blob) => postMessage({ png: m.png, blob }));
     }
   };
+  postMessage({ ready: true });
 }
 
 Module.qmx = (function () {
@@ -93,7 +94,8 @@ Module.qmx = (function () {
     asked: new Map(),    // the worker's answers awaited, by number
     askCount: 0,
     view: null,          // the program's copy of the frame on show, as 32-bit words
-    presentPath: "",
+    presentPath: "",     // "worker" or "2d"; "starting" until a worker runs
+    presentReady: Promise.resolve(), // resolved once the path is chosen
     engaged: false,      // the player has clicked into the page once
     wantsLock: false,    // played with a mouse: pointer lock is part of playing
     away: false, ended: false,
@@ -237,42 +239,71 @@ Module.qmx = (function () {
 
   // The present: a worker owns the canvas where the browser can hand it over
   // (the main thread then only copies what changed), else the main thread
-  // paints. The frames go to the worker in a task after the animation
-  // frame's: where no core is free (two cores shared with the browser's own
-  // threads) the worker's turn then takes it between frames, not in the
-  // middle of one. ?present=2d on the page's address keeps the present on
-  // the main thread (measure.mjs compares the two).
+  // paints. The canvas goes to the worker once the worker runs: one that a
+  // page's content security policy refuses (blob: workers) fails after it
+  // was made, and the main thread then paints the frames that waited. The
+  // frames go to the worker in a task after the animation frame's: where no
+  // core is free (two cores shared with the browser's own threads) the
+  // worker's turn then takes it between frames, not in the middle of one.
+  // ?present=2d on the page's address keeps the present on the main thread
+  // (measure.mjs compares the two).
   function openPresent() {
-    const canvas = state.canvas;
     const asked = new URLSearchParams(location.search).get("present");
     if (asked !== "2d" && typeof Worker !== "undefined" && typeof OffscreenCanvas !== "undefined" &&
-        canvas.transferControlToOffscreen) {
+        state.canvas.transferControlToOffscreen) {
       try {
         const source = "(" + qmxPresentWorker + ")(" + qmxFramePainter + ");";
         const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
         const worker = new Worker(url);
         URL.revokeObjectURL(url);
-        const offscreen = canvas.transferControlToOffscreen();
-        worker.onmessage = workerSaid;
-        worker.onerror = (e) => console.error("present worker: " + e.message);
-        worker.postMessage({ canvas: offscreen }, [offscreen]);
-        state.handover = new MessageChannel();
-        state.handover.port1.onmessage = () => {
-          const start = performance.now();
-          handOver();
-          record(state.handoverMs, performance.now() - start);
-        };
-        state.worker = worker;
-        state.presentPath = "worker";
+        state.presentPath = "starting";
+        state.presentReady = new Promise((resolve) => {
+          const failed = (why) => { worker.terminate(); console.warn("present on the main thread: " + why); paintHere(); resolve(); };
+          const timer = setTimeout(() => failed("the worker did not start"), 5000);
+          worker.onerror = (e) => {
+            if (state.presentPath === "worker") console.error("present worker: " + e.message);
+            else { clearTimeout(timer); failed(e.message || "the worker was refused"); }
+          };
+          worker.onmessage = (e) => {
+            if (!e.data.ready) { workerSaid(e); return; }
+            clearTimeout(timer);
+            giveCanvas(worker);
+            resolve();
+          };
+        });
         return;
       } catch (e) {
         console.warn("present on the main thread: " + e.message);
       }
     }
-    canvas.width = 640;
-    canvas.height = 480;
-    state.painter = qmxFramePainter(canvas.getContext("2d", { alpha: false }));
+    paintHere();
+  }
+
+  function giveCanvas(worker) {
+    const offscreen = state.canvas.transferControlToOffscreen();
+    worker.postMessage({ canvas: offscreen }, [offscreen]);
+    state.handover = new MessageChannel();
+    state.handover.port1.onmessage = () => {
+      const start = performance.now();
+      handOver();
+      record(state.handoverMs, performance.now() - start);
+    };
+    state.worker = worker;
+    state.presentPath = "worker";
+    handOver();
+  }
+
+  // The main thread's painter; frames that waited for a worker painted.
+  function paintHere() {
+    state.canvas.width = 640;
+    state.canvas.height = 480;
+    state.painter = qmxFramePainter(state.canvas.getContext("2d", { alpha: false }));
     state.presentPath = "2d";
+    for (const m of state.waiting) {
+      state.painter(new Uint32Array(m.frame), m.boxes);
+      tell("onFrame");
+    }
+    state.waiting.length = 0;
   }
 
   function workerSaid(e) {
@@ -302,6 +333,7 @@ Module.qmx = (function () {
 
   // The frames waiting, to the worker in their order.
   function handOver() {
+    if (!state.worker) return;
     for (const m of state.waiting) state.worker.postMessage(m, [m.frame]);
     state.waiting.length = 0;
   }
@@ -334,7 +366,7 @@ Module.qmx = (function () {
       const edges = Array.from(HEAP32.subarray(boxes >> 2, (boxes >> 2) + 4 * count));
       if (!state.view || state.view.buffer !== HEAPU8.buffer || state.view.byteOffset !== pixels)
         state.view = new Uint32Array(HEAPU8.buffer, pixels, 640 * 480 / 2);
-      if (!state.worker) {
+      if (state.painter) {
         state.painter(state.view, edges);
         tell("onFrame");
         return;
@@ -343,18 +375,22 @@ Module.qmx = (function () {
       const buffer = state.spare.pop() || new ArrayBuffer(640 * 480 * 2);
       copyBoxes(state.view, new Uint32Array(buffer), edges);
       state.waiting.push({ frame: buffer, boxes: edges });
-      if (state.waiting.length === 1) state.handover.port2.postMessage(0);
+      if (state.worker && state.waiting.length === 1) state.handover.port2.postMessage(0);
     },
     // The pixels on show (RGBA, 640x480), once every frame given before is
     // on the canvas; a promise.
     readFrame() {
-      if (!state.worker) return Promise.resolve(state.canvas.getContext("2d").getImageData(0, 0, 640, 480).data);
-      return askWorker("read").then((m) => new Uint8ClampedArray(m.pixels));
+      return state.presentReady.then(() => {
+        if (!state.worker) return state.canvas.getContext("2d").getImageData(0, 0, 640, 480).data;
+        return askWorker("read").then((m) => new Uint8ClampedArray(m.pixels));
+      });
     },
     // The picture on show as a PNG (the page's screenshot); a promise of a Blob.
     framePng() {
-      if (!state.worker) return new Promise((resolve) => state.canvas.toBlob(resolve, "image/png"));
-      return askWorker("png").then((m) => m.blob);
+      return state.presentReady.then(() => {
+        if (!state.worker) return new Promise((resolve) => state.canvas.toBlob(resolve, "image/png"));
+        return askWorker("png").then((m) => m.blob);
+      });
     },
     message(caption, text) { console.error(text); tell("onMessage", caption, text); },
     closeDisplay() { if (document.pointerLockElement) document.exitPointerLock(); },
