@@ -252,31 +252,38 @@ Module.qmx = (function () {
     if (asked !== "2d" && typeof Worker !== "undefined" && typeof OffscreenCanvas !== "undefined" &&
         state.canvas.transferControlToOffscreen) {
       try {
-        const source = "(" + qmxPresentWorker + ")(" + qmxFramePainter + ");";
-        const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
-        const worker = new Worker(url);
-        URL.revokeObjectURL(url);
-        state.presentPath = "starting";
-        state.presentReady = new Promise((resolve) => {
-          const failed = (why) => { worker.terminate(); console.warn("present on the main thread: " + why); paintHere(); resolve(); };
-          const timer = setTimeout(() => failed("the worker did not start"), 5000);
-          worker.onerror = (e) => {
-            if (state.presentPath === "worker") console.error("present worker: " + e.message);
-            else { clearTimeout(timer); failed(e.message || "the worker was refused"); }
-          };
-          worker.onmessage = (e) => {
-            if (!e.data.ready) { workerSaid(e); return; }
-            clearTimeout(timer);
-            giveCanvas(worker);
-            resolve();
-          };
-        });
+        state.presentReady = startWorker();
         return;
       } catch (e) {
         console.warn("present on the main thread: " + e.message);
       }
     }
     paintHere();
+  }
+
+  // The present worker, made from this file's own source; resolves once it
+  // runs and has the canvas, or once it failed (refused, or silent for 5 s)
+  // and the main thread paints.
+  function startWorker() {
+    const source = "(" + qmxPresentWorker + ")(" + qmxFramePainter + ");";
+    const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
+    const worker = new Worker(url);
+    URL.revokeObjectURL(url);
+    state.presentPath = "starting";
+    return new Promise((resolve) => {
+      const failed = (why) => { worker.terminate(); console.warn("present on the main thread: " + why); paintHere(); resolve(); };
+      const timer = setTimeout(() => failed("the worker did not start"), 5000);
+      worker.onerror = (e) => {
+        if (state.presentPath === "worker") console.error("present worker: " + e.message);
+        else { clearTimeout(timer); failed(e.message || "the worker was refused"); }
+      };
+      worker.onmessage = (e) => {
+        if (!e.data.ready) { workerSaid(e); return; }
+        clearTimeout(timer);
+        giveCanvas(worker);
+        resolve();
+      };
+    });
   }
 
   function giveCanvas(worker) {
