@@ -6,7 +6,9 @@
 // - the frame rate in play, and the main thread's work per frame (the frame
 //   callback: input, the program's frame, the present), over
 //   bench/eight_enemies.script replayed in the page at real speed, through
-//   all eight enemies. The Performance API's times are wall-clock: on a busy
+//   all eight enemies; beside it the program's idle work and the hand-over
+//   of each frame to the present worker (tasks of their own after the
+//   frame's), and the worker's paint. The Performance API's times are wall-clock: on a busy
 //   machine they include the time the main thread waited for a core.
 // usage: node web/tests/measure.mjs [--check all|downloads] [--starts N] [--frames N]
 //          [--present worker,2d] [--reps N] [--play-only] [--cpu]
