@@ -51,7 +51,7 @@ const tornOff = (trace) => trace.parts.slice(2).some((p) => p.parent === -1 && p
 
 describe("the game's page", () => {
   // The frames the page must show: the title, and frame 60 of a script,
-  // from the headless run under node (once for both ways to present).
+  // from the headless run under node (once for every way to present).
   let expected = null;
   const frames = [0, 60];
   const ways = [

@@ -6,7 +6,6 @@
 // the main thread may need. Messages go on the page and the console.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "model/screen.h"
@@ -22,9 +21,9 @@ EM_JS(void, qmx_open_canvas, (const char* title, int integerScale), {
 EM_JS(void, qmx_put_frame, (const uint16_t* pixels, const int* boxes, int count), {
     Module.qmx.present(pixels, boxes, count);
 });
-// How long the present took (on the main thread: the frame handed to the
-// worker, or compared, converted and put on the canvas), for the page's
-// measurement.
+// How long the present took (the comparison here, and the page's copy of
+// the boxes for the worker, or their conversion and put on the canvas), for
+// the page's measurement.
 EM_JS(void, qmx_present_took, (double ms), { Module.qmx.state.presentMs += ms; });
 EM_JS(void, qmx_show_message, (const char* caption, const char* text), {
     Module.qmx.message(UTF8ToString(caption), UTF8ToString(text));
@@ -62,11 +61,14 @@ void presentFrame(const uint16_t* pixels) {
     const double start = emscripten_get_now();
     FitRect boxes[kChangeBands];
     const int count = takeChanges(pixels, boxes);
-    int edges[kChangeBands * 4];
+    int edges[kChangeBands * 4]; // left, top, right, bottom of each box
     for (int i = 0; i < count; ++i) {
         const FitRect& b = boxes[i];
-        const int box[4] = {b.x, b.y, b.x + b.width, b.y + b.height};
-        std::copy(box, box + 4, edges + 4 * i);
+        int* e = edges + 4 * i;
+        e[0] = b.x;
+        e[1] = b.y;
+        e[2] = b.x + b.width;
+        e[3] = b.y + b.height;
     }
     qmx_put_frame(gShown.data(), edges, count);
     qmx_present_took(emscripten_get_now() - start);
