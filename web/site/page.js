@@ -45,9 +45,9 @@
     if (!settings.change(SETTINGS, key, value)) console.warn("the setting " + key + " could not be kept in this browser's storage");
   };
   // The URL wins for this load, as a command line does on the desktop.
-  const asked = params.get("lang");
-  const lang = asked === "en" || asked === "ja" ? asked
-    : kept.get("language") === "en" || kept.get("language") === "ja" ? kept.get("language")
+  const known = (value) => value === "en" || value === "ja";
+  const asked = params.get("lang"), keptLang = kept.get("language");
+  const lang = known(asked) ? asked : known(keptLang) ? keptLang
     : (navigator.language || "").toLowerCase().startsWith("ja") ? "ja" : "en";
   const t = (key) => texts[lang][key];
   document.documentElement.lang = lang;

@@ -1,6 +1,6 @@
 // The XDG rule for a user's folder, for the machines that follow it (Linux;
 // the browser build, in emscripten's environment): called by userDataFolder
-// (posix_common/data_folder.cpp) and Linux's userConfigFolder.
+// (posix_common/xdg_folders.cpp) and Linux's userConfigFolder.
 #pragma once
 #include <string>
 
